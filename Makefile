@@ -1,0 +1,33 @@
+# Every target first installs the Debian packages that it lacks.
+
+BUILD_PACKAGES := g++ cmake ninja-build openjdk-17-jdk libx11-dev
+TEST_PACKAGES  := libgtest-dev junit5 xvfb clang libclang-rt-dev
+LINT_PACKAGES  := clang-format clang-tidy
+
+# $(call build,<preset>,<its directory>,<targets>)
+build = cmake --preset $(1) --log-level=WARNING >/dev/null && cmake --build $(2) --target $(3)
+
+.PHONY: all test demo lint format clean
+
+all:
+	@scripts/need $(BUILD_PACKAGES)
+	@$(call build,default,build,nuvo)
+
+test:
+	@scripts/need $(BUILD_PACKAGES) $(TEST_PACKAGES)
+	@$(call build,default,build,tests)
+	@$(call build,sanitize,build/sanitize,tests)
+	@ctest --test-dir build --output-on-failure --parallel 4
+	@ctest --test-dir build/sanitize --output-on-failure --parallel 4
+
+lint:
+	@scripts/need $(BUILD_PACKAGES) $(TEST_PACKAGES) $(LINT_PACKAGES)
+	@$(call build,sanitize,build/sanitize,nuvo_classes)
+	@scripts/lint
+
+format:
+	@scripts/need $(LINT_PACKAGES)
+	@scripts/format -i
+
+clean:
+	rm -rf build

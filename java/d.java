@@ -1,0 +1,5 @@
+public class d {
+    long nativeid;
+
+    public native void pa();
+}
