@@ -3,6 +3,7 @@
 #include "util/numbers.h"
 
 #include <array>
+#include <span>
 
 namespace nuvo {
 
@@ -13,6 +14,19 @@ struct vector3 {
         return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
     }
 };
+
+// A vector3 that fills a vector register, as vertices and normals are stored.
+struct alignas(16) vector4 {
+    float x = 0, y = 0, z = 0, w = 0;
+
+    vector3 xyz() const { return {x, y, z}; }
+};
+
+// These are in projectedvertex.h.
+struct depthrange;
+struct projectedpoint;
+struct projectedvertex;
+struct projection;
 
 enum class axis { x, y, z };
 
@@ -59,6 +73,21 @@ struct matrix {
         const auto column = [&](int j) { return (a(2, j) * d.z + a(1, j) * d.y) + a(0, j) * d.x; };
         return {column(0), column(1), column(2)};
     }
+
+    // ---- Whole arrays (transforms.cpp). Each fills one record of out for each point, and answers
+    // whether any point is nearer than the near plane. Such a point gets no screen position.
+
+    // Into camera space only; projectpoints then does the rest.
+    bool transformpoints(std::span<const vector4> points, projectedvertex* out, float near) const;
+    static void projectpoints(std::span<projectedvertex> vertices, const projection& view);
+    bool transformproject(std::span<const vector4> points, projectedvertex* out,
+                          const projection& view) const;
+    // Divides by a constant in place of the depth.
+    bool transformprojectscaled(std::span<const vector4> points, projectedvertex* out,
+                                const projection& view, int divisor) const;
+    // A point is three ints, in 4096ths. Widens the depths to take the points in.
+    bool transformfixedpoints(std::span<const i32> coordinates, projectedpoint* out,
+                              const projection& view, depthrange& depths) const;
 };
 
 } // namespace nuvo

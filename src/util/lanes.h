@@ -78,6 +78,7 @@ struct floats4 {
     static floats4 load(const float* from) { return {_mm_loadu_ps(from)}; }
     void store(float* to) const { _mm_storeu_ps(to, bits); }
     float first() const { return _mm_cvtss_f32(bits); }
+    float operator[](int lane) const { return bits[lane]; }
 };
 
 // ---- Any integer lanes
