@@ -1,5 +1,6 @@
 #include "scene/matrix.h"
 
+#include "scene/vectors.h"
 #include "toolkit/tables.h"
 
 #include <cmath>
@@ -14,14 +15,6 @@ struct plane {
     explicit plane(axis about)
         : from((static_cast<int>(about) + 1) % 3), toward((static_cast<int>(about) + 2) % 3) {}
 };
-
-float dot(vector3 a, vector3 b) {
-    return (a.z * b.z + a.y * b.y) + a.x * b.x;
-}
-
-vector3 cross(vector3 a, vector3 b) {
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
 
 vector3 normalise(vector3 v) {
     const auto scale = static_cast<float>(1 / std::sqrt(static_cast<long double>(dot(v, v))));

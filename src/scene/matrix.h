@@ -15,11 +15,17 @@ struct vector3 {
     }
 };
 
-// A vector3 that fills a vector register, as vertices and normals are stored.
+// One 16-byte vector. In a position w means nothing. In a normal it is the divisor of x, y and z,
+// which may be sums, and 0 says that there is no normal.
 struct alignas(16) vector4 {
     float x = 0, y = 0, z = 0, w = 0;
 
     vector3 xyz() const { return {x, y, z}; }
+    void setxyz(vector3 to) { *this = {to.x, to.y, to.z, w}; }
+
+    void operator+=(const vector4& other) {
+        *this = {x + other.x, y + other.y, z + other.z, w + other.w};
+    }
 };
 
 // These are in projectedvertex.h.

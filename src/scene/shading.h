@@ -54,8 +54,7 @@ constexpr u32 limitlitchannel(i32 value) {
 // colour * light colour * (ambient + factor * contrast * (direction . normal))
 inline pixel directionallight(const lighting& light, const vector4& normal, pixel rgb,
                               float contrast = 1) {
-    const vector3& from = light.lightdirection;
-    const float facing = ((from.z * normal.z + from.y * normal.y) + from.x * normal.x) / normal.w;
+    const float facing = dot(light.lightdirection, normal.xyz()) / normal.w;
     const float factor = facing > 0 ? light.lightfactor : light.backlightfactor;
     const i32 intensity = truncatetoint((factor * facing * contrast + light.ambient) * 256);
     const auto channel = [&](u32 value, u32 lightvalue) {
