@@ -4,6 +4,8 @@
 #include "native/arrays.h"
 #include "native/peers.h"
 #include "sprites/spanclip.h"
+#include "sprites/sprite_24.h"
+#include "sprites/sprite_32.h"
 #include "toolkit/canvas.h"
 #include "toolkit/counters.h"
 #include "toolkit/toolkit.h"
@@ -55,6 +57,16 @@ JNIEXPORT void JNICALL Java_c_ga(JNIEnv* env, jobject self, jobject target) {
         peer<toolkit>(env, self).targetcanvas(target != nullptr ? &peer<canvas>(env, target)
                                                                 : nullptr);
     });
+}
+
+JNIEXPORT void JNICALL Java_c_o(JNIEnv* env, jobject self, jobject target) {
+    nativeframe(env,
+                [&] { peer<toolkit>(env, self).targetsprite24(peer<sprite_24>(env, target)); });
+}
+
+JNIEXPORT void JNICALL Java_c_O(JNIEnv* env, jobject self, jobject target) {
+    nativeframe(env,
+                [&] { peer<toolkit>(env, self).targetsprite32(peer<sprite_32>(env, target)); });
 }
 
 JNIEXPORT void JNICALL Java_c_H(JNIEnv* env, jobject self) {
