@@ -1,6 +1,7 @@
 #pragma once
 
 #include "native/sia.h"
+#include "raster/rastercontext.h"
 #include "scene/projectedvertex.h"
 #include "toolkit/toolkit.h"
 
@@ -26,6 +27,7 @@ public:
 
     SIA<projectedvertex> projected;
     SIA<float> heights; // of the vertices in the world, while fog is by height
+    rastercontext raster;
 };
 
 } // namespace nuvo
