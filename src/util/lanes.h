@@ -146,6 +146,14 @@ inline pixels4 iszero(pixels4 value) {
     return {_mm_cmpeq_epi32(value.bits, _mm_setzero_si128())};
 }
 
+// All ones for each of four bytes, the lowest first, that is 0.
+inline pixels4 zerobytes(u32 bytes) {
+    const __m128i flags =
+        _mm_cmpeq_epi8(_mm_cvtsi32_si128(static_cast<int>(bytes)), _mm_setzero_si128());
+    const __m128i words = _mm_unpacklo_epi8(flags, flags);
+    return {_mm_unpacklo_epi16(words, words)};
+}
+
 // The channels of pixels 0 and 1, and of pixels 2 and 3, as words of 0 to 255.
 inline words8 widenlow(pixels4 value) {
     return {_mm_unpacklo_epi8(value.bits, _mm_setzero_si128())};

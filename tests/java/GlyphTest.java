@@ -1,0 +1,126 @@
+import static org.junit.jupiter.api.Assertions.assertArrayEquals;
+
+import java.util.Random;
+import org.junit.jupiter.api.Test;
+
+class GlyphTest extends Stage {
+    private static final int COLOUR = 0x80123456;
+
+    private enum Draw { PLAIN, CLIPPED, TURNED }
+
+    GlyphTest() {
+        super(40, 30);
+    }
+
+    private b plainFont(k in, byte[][] masks, int[] w, int[] h, int[] dx, int[] dy) {
+        b font = new b();
+        font.MA(toolkit, in, masks, w, h, dx, dy);
+        destroyLater(font::pa);
+        return font;
+    }
+
+    private h paletteFont(byte[] mask, int[] palette, int w, int h, int dx, int dy) {
+        h font = new h();
+        font.U(toolkit, pool, new byte[][] {mask}, palette, new int[] {w}, new int[] {h},
+               new int[] {dx}, new int[] {dy});
+        destroyLater(font::pa);
+        return font;
+    }
+
+    @Test
+    void aTurnedGlyphRunsUpwardAndIgnoresItsOffsets() {
+        h font = paletteFont(new byte[] {1, 2, 3, 4, 5, 6}, new int[] {0, 1, 2, 3, 4, 5, 6}, 3, 2,
+                             9, 9);
+        toolkit.ja();
+        font.za(65536, 1, 1, 0, false);
+        assertArrayEquals(new int[] {3, 6, 2, 5, 1, 4}, toolkit.N(1, 1, 2, 3));
+    }
+
+    @Test
+    void everyDrawMatchesAPixelByPixelReference() {
+        Random random = new Random(1);
+        for (int round = 0; round < 3000; round++) {
+            int w = 1 + random.nextInt(20), h = 1 + random.nextInt(20);
+            int dx = random.nextInt(-5, 5), dy = random.nextInt(-5, 5);
+            int x = random.nextInt(-10, width), y = random.nextInt(-10, height);
+            byte[] mask = new byte[w * h];
+            for (int i = 0; i < mask.length; i++) {
+                mask[i] = (byte)(random.nextBoolean() ? 0 : random.nextInt());
+            }
+            int[] palette = random.ints(random.nextInt(300)).toArray();
+            int[] starts = random.ints(25, -5, 20).toArray();
+            int[] lengths = random.ints(random.nextInt(15, 30), -3, 30).toArray();
+            int clipX = random.nextInt(-5, 10), clipY = random.nextInt(-5, 10);
+            int left = random.nextInt(10), top = random.nextInt(10);
+            int right = width - random.nextInt(10), bottom = height - random.nextInt(10);
+            Draw draw = Draw.values()[round % 3];
+            boolean indexed = random.nextBoolean(), mono = !indexed || random.nextBoolean();
+
+            int[] expected = random.ints(width * height).toArray();
+            toolkit.SA(0, 0, width, height, expected, 0, width);
+            toolkit.w(left, top, right, bottom);
+            for (int py = top; py < bottom; py++) {
+                for (int px = left; px < right; px++) {
+                    int u = draw == Draw.TURNED ? w - 1 - (py - y) : px - x - dx;
+                    int v = draw == Draw.TURNED ? px - x : py - y - dy;
+                    int row = py - clipY, column = px - clipX - (indexed ? left : 0);
+                    boolean inRun = row >= 0 && row < Math.min(starts.length, lengths.length) &&
+                                    column >= starts[row] && column < starts[row] + lengths[row];
+                    if (u < 0 || u >= w || v < 0 || v >= h || (draw == Draw.CLIPPED && !inRun)) {
+                        continue;
+                    }
+                    int index = mask[v * w + u] & 0xff;
+                    if (index != 0) {
+                        expected[py * width + px] = mono                     ? COLOUR
+                                                    : index < palette.length ? palette[index]
+                                                                             : 0;
+                    }
+                }
+            }
+
+            g clip = newSpanClip(starts, lengths);
+            if (indexed) {
+                h font = paletteFont(mask, palette, w, h, dx, dy);
+                switch (draw) {
+                case PLAIN -> font.g(0, x, y, COLOUR, mono);
+                case CLIPPED -> font.ma(0, x, y, COLOUR, mono, clip, clipX, clipY);
+                case TURNED -> font.za(0, x, y, COLOUR, mono);
+                }
+            } else {
+                b font = plainFont(pool, new byte[][] {mask}, new int[] {w}, new int[] {h},
+                        new int[] {dx}, new int[] {dy});
+                switch (draw) {
+                case PLAIN -> font.g(0, x, y, COLOUR, 0);
+                case CLIPPED -> font.w(0, x, y, COLOUR, 0, clip, clipX, clipY);
+                case TURNED -> font.za(0, x, y, COLOUR, 0);
+                }
+            }
+            assertFrame(expected, "round " + round);
+        }
+    }
+
+    @Test
+    void whatIsMissingDrawsNothing() {
+        byte[] full = {1, 1, 1, 1};
+        int[] twos = {2, 2, 2, 2}, zeros = new int[4];
+        byte[][] masks = {{1, 1, 1}, null, full, full, full};
+        k emptied = newPool(1000);
+        b lost = plainFont(emptied, masks, twos, twos, zeros, zeros);
+        emptied.KA();
+        lost.g(2, 0, 0, COLOUR, 0);
+        plainFont(pool, null, twos, twos, zeros, zeros).g(0, 0, 0, COLOUR, 0);
+        plainFont(pool, masks, twos, twos, null, zeros).g(2, 0, 0, COLOUR, 0);
+        b font = plainFont(pool, masks, twos, twos, zeros, zeros);
+        for (int code : new int[] {0, 1, 4, 5, -1, 0x8002}) {
+                        font.g(code, 0, 0, COLOUR, 0);
+                        font.za(code, 0, 0, COLOUR, 0);
+                    }
+                    assertFrame(new int[width * height], "after draws of nothing");
+
+                    assertRaises(NullPointerException.class, "",
+                                 () -> font.w(2, 0, 0, COLOUR, 0, null, 0, 0));
+                    font.w(2, 0, 0, COLOUR, 0, new g(), 0, 0);
+                    assertArrayEquals(new int[] {COLOUR, COLOUR, 0}, toolkit.N(0, 1, 3, 1),
+                                      "unclipped");
+                }
+            }
