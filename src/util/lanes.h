@@ -59,6 +59,16 @@ struct words8 {
         const auto high = static_cast<int>((c & 0xffff) | d << 16);
         return {_mm_setr_epi32(low, high, low, high)};
     }
+    // The two words, four times over.
+    static words8 pairs(u32 a, u32 b) {
+        return {_mm_set1_epi32(static_cast<int>((a & 0xffff) | b << 16))};
+    }
+    // Lanes 0 to 3.
+    u64 lowhalf() const {
+        u64 half = 0;
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(&half), bits);
+        return half;
+    }
 };
 
 struct ints4 {
@@ -125,6 +135,12 @@ lanes shuffle(lanes value) {
     return {_mm_shuffle_epi32(value.bits, _MM_SHUFFLE(d, c, b, a))};
 }
 
+// The low half of a, then the low half of b.
+template <integerlanes lanes>
+lanes joinlowhalves(lanes a, lanes b) {
+    return {_mm_unpacklo_epi64(a.bits, b.bits)};
+}
+
 // ---- Pixels
 
 // Per byte, stopping at 255 or 0.
@@ -139,6 +155,10 @@ inline pixels4 subtractsaturated(pixels4 a, pixels4 b) {
 // Per byte, modulo 256.
 inline pixels4 addbytes(pixels4 a, pixels4 b) {
     return {_mm_add_epi8(a.bits, b.bits)};
+}
+
+inline pixels4 minimum(pixels4 a, pixels4 b) {
+    return {_mm_min_epu8(a.bits, b.bits)};
 }
 
 // All ones where the whole pixel is 0.
@@ -212,6 +232,40 @@ inline words8 multiplyhigh(words8 a, words8 b) {
     return {_mm_mulhi_epu16(a.bits, b.bits)};
 }
 
+// (a * b) >> 16, signed.
+inline words8 multiplyhighsigned(words8 a, words8 b) {
+    return {_mm_mulhi_epi16(a.bits, b.bits)};
+}
+
+// Signed, stopping at -32768 and 32767.
+inline words8 addsaturatedsigned(words8 a, words8 b) {
+    return {_mm_adds_epi16(a.bits, b.bits)};
+}
+
+// Unsigned, stopping at 0.
+inline words8 subtractsaturated(words8 a, words8 b) {
+    return {_mm_subs_epu16(a.bits, b.bits)};
+}
+
+inline words8 minimumsigned(words8 a, words8 b) {
+    return {_mm_min_epi16(a.bits, b.bits)};
+}
+
+inline words8 maximumsigned(words8 a, words8 b) {
+    return {_mm_max_epi16(a.bits, b.bits)};
+}
+
+// Words a, b, c and d of the low half; the high half stays.
+template <int a, int b, int c, int d>
+words8 shufflelow(words8 value) {
+    return {_mm_shufflelo_epi16(value.bits, _MM_SHUFFLE(d, c, b, a))};
+}
+
+// Each word of the low half, twice in a row.
+inline words8 repeatlow(words8 value) {
+    return {_mm_unpacklo_epi16(value.bits, value.bits)};
+}
+
 // Words a, b, c and d of each half of the value.
 template <int a, int b, int c, int d>
 words8 shufflehalves(words8 value) {
@@ -249,6 +303,21 @@ inline ints4 operator>>(ints4 value, int count) {
     return {_mm_srai_epi32(value.bits, count)};
 }
 
+// Each int modulo 65536, in lanes 0 to 3 and again in 4 to 7.
+inline words8 wraptowords(ints4 value) {
+    return shuffle<0, 2, 0, 2>(shufflehalves<0, 2, 0, 2>(as<words8>(value)));
+}
+
+// Each int limited to -32768..32767, in lanes 0 to 3 and again in 4 to 7.
+inline words8 saturatetowords(ints4 value) {
+    return {_mm_packs_epi32(value.bits, value.bits)};
+}
+
+// Words 0 to 3, unsigned.
+inline ints4 widenlow(words8 value) {
+    return {_mm_unpacklo_epi16(value.bits, _mm_setzero_si128())};
+}
+
 // ---- Floats
 
 inline floats4 operator+(floats4 a, floats4 b) {
@@ -273,6 +342,10 @@ floats4 shuffle(floats4 value) {
     return {_mm_shuffle_ps(value.bits, value.bits, _MM_SHUFFLE(d, c, b, a))};
 }
 
+inline floats4 joinlowhalves(floats4 a, floats4 b) {
+    return {_mm_movelh_ps(a.bits, b.bits)};
+}
+
 // Within 1.5 * 2^-12 of 1 / value. The exact bits differ between makers of processors.
 inline floats4 approximatereciprocal(floats4 value) {
     return {_mm_rcp_ps(value.bits)};
@@ -289,6 +362,13 @@ inline ints4 truncatetoint(floats4 value) {
 
 inline floats4 tofloat(ints4 value) {
     return {_mm_cvtepi32_ps(value.bits)};
+}
+
+// For values that fit an int.
+inline floats4 rounddown(floats4 value) {
+    const ints4 whole = truncatetoint(value);
+    const __m128 toohigh = _mm_cmpgt_ps(tofloat(whole).bits, value.bits); // -1 where true
+    return tofloat(whole + ints4{_mm_castps_si128(toohigh)});
 }
 
 // ---- Rows
