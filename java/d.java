@@ -1,5 +1,14 @@
+/**
+ * A footprint: the cells that a tile or a model covers, seen from above, ready to be stamped on a
+ * ground map as a shadow.
+ *
+ * <p>Footprints come from {@link da#q} and {@link fa#LA}, which get the empty object from the
+ * toolkit's callback {@code j}. One lives in the pool of its maker, and may outlive the maker.
+ */
 public class d {
+    /** The address of the native footprint, or 0. */
     long nativeid;
 
+    /** Frees the footprint. Calling this again does nothing. */
     public native void pa();
 }

@@ -17,6 +17,7 @@ class groundmap;
 class renderer;
 class toolkit;
 struct animationstep;
+struct footprint;
 struct groundfit;
 struct groundtilt;
 struct modelsource;
@@ -233,7 +234,7 @@ struct model {
 
     void fittoground(const groundfit& fit);
     void tilttoground(const groundmap& ground, const groundtilt& tilt);
-    footprintmask* getshadow(footprintmask* reuse);
+    footprint getshadow(footprintmask* reuse); // moves
 
 private:
     void invalidatenormals();
