@@ -21,12 +21,6 @@ vector3 normalise(vector3 v) {
     return {v.x * scale, v.y * scale, v.z * scale};
 }
 
-void setrow(matrix& m, int i, vector3 weights) {
-    m.a(i, 0) = weights.x;
-    m.a(i, 1) = weights.y;
-    m.a(i, 2) = weights.z;
-}
-
 } // namespace
 
 matrix matrix::makerotation(axis about, int angle) {
@@ -50,9 +44,9 @@ matrix matrix::makecamera(int x, int y, int z, int pitch, int yaw, int roll) {
     const auto [sy, cy] = sincosof(yaw);
     const auto [sr, cr] = sincosof(roll);
     matrix m;
-    setrow(m, 0, {sr * sp * sy + cr * cy, sr * cp, sr * sp * cy - cr * sy});
-    setrow(m, 1, {cr * sp * sy - sr * cy, cr * cp, sr * sy + cr * sp * cy});
-    setrow(m, 2, {sy * cp, -sp, cy * cp});
+    m.setrow(0, {sr * sp * sy + cr * cy, sr * cp, sr * sp * cy - cr * sy});
+    m.setrow(1, {cr * sp * sy - sr * cy, cr * cp, sr * sy + cr * sp * cy});
+    m.setrow(2, {sy * cp, -sp, cy * cp});
     const vector3 p = vector3::of(wrapsubtract(0, x), y, z);
     for (int i = 0; i < 3; ++i) {
         m.t(i) = (p.x * m.a(i, 0) - p.y * m.a(i, 1)) - p.z * m.a(i, 2);
@@ -67,7 +61,7 @@ matrix matrix::makelookat(vector3 eye, vector3 target, vector3 up) {
     const std::array axes{side, cross(forward, side), forward};
     matrix m;
     for (int i = 0; i < 3; ++i) {
-        setrow(m, i, axes[i]);
+        m.setrow(i, axes[i]);
         m.t(i) = -dot(axes[i], eye);
     }
     return m;

@@ -49,6 +49,12 @@ struct matrix {
     float& t(int i) { return rows[3][i]; }
     float t(int i) const { return rows[3][i]; }
 
+    void setrow(int i, vector3 weights) {
+        a(i, 0) = weights.x;
+        a(i, 1) = weights.y;
+        a(i, 2) = weights.z;
+    }
+
     static matrix makerotation(axis about, int angle);
     static matrix maketranslation(vector3 offset);
     // World to camera, for a camera at (x, y, z): Rz(-roll) * Rx(-pitch) * Ry(-yaw).

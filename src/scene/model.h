@@ -156,6 +156,7 @@ struct model {
     void checkmemory() const;
 
     bool permits(u32 functions) const { return (functionmask & functions) == functions; }
+    bool permitsany(u32 functions) const { return (functionmask & functions) != 0; }
     // Throws IllegalStateException unless the model permits them all.
     void require(u32 functions, const char* complaint = "") const;
 
@@ -164,6 +165,11 @@ struct model {
         return facetypes.isnull() ? facetype::smooth : facetypes[face];
     }
     u8 alpha(int face) const { return facealpha.isnull() ? 0 : facealpha[face]; }
+    // The top byte of the face's colours.
+    pixel opacity(int face) const { return makepixel(255 - alpha(face), 0, 0, 0); }
+    std::array<vector3, 3> pointsat(std::array<u16, 3> at) const {
+        return {positions[at[0]].xyz(), positions[at[1]].xyz(), positions[at[2]].xyz()};
+    }
     std::span<const vector4> drawnpositions() const {
         return positions.span().first(drawnvertexcount);
     }
@@ -237,6 +243,7 @@ struct model {
     footprint getshadow(footprintmask* reuse); // moves
 
 private:
+    nuvo::memorymanager& needpool() const;
     void invalidatenormals();
     pixel facecolour(u16 textureid, u16 hsl) const;
 };

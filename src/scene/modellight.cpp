@@ -1,0 +1,150 @@
+// Normals, and the directional light that is baked into a model's colours.
+#include "scene/model.h"
+#include "scene/shading.h"
+#include "toolkit/toolkit.h"
+
+#include <cmath>
+#include <mutex>
+#include <utility>
+
+namespace nuvo {
+namespace {
+
+// The light divisors at which the directional light has its natural strength.
+constexpr float smoothcontrast = 768;
+constexpr float flatcontrast = 512;
+
+constexpr float seamtolerance = 0.01F; // vertices closer than this on every axis are one
+
+// Of length 1, or 0 for a face without area.
+vector4 unitnormal(const std::array<vector3, 3>& corners) {
+    const vector3 normal = cross(corners[1] - corners[0], corners[2] - corners[0]);
+    const double x = normal.x;
+    const double y = normal.y;
+    const double z = normal.z;
+    const double length = std::sqrt(x * x + y * y + z * z);
+    const auto unit = [&](double value) {
+        return static_cast<float>(length != 0 ? value / length : value);
+    };
+    return {unit(x), unit(y), unit(z), 1};
+}
+
+bool contains(const modelbounds& box, vector3 p) {
+    const auto within = [](float value, float least, float most) {
+        return value >= least && value <= most;
+    };
+    return within(p.y, box.miny, box.maxy) && within(p.x, box.minx, box.maxx) &&
+           within(p.z, box.minz, box.maxz);
+}
+
+bool coincide(vector3 a, const vector4& b) {
+    const auto close = [](double p, double q) { return std::abs(p - q) < seamtolerance; };
+    return close(a.x, b.x) && close(a.z, b.z) && close(a.y, b.y);
+}
+
+// Takes the normal by value because it allocates.
+void addsharednormal(model& to, int vertex, vector4 normal) {
+    if (to.sharednormals.isnull()) {
+        to.sharednormals = {*to.memorymanager, to.drawnvertexcount};
+    }
+    vector4& sum = to.sharednormals[vertex];
+    if (sum.w == 0) {
+        sum = to.vertexnormals[vertex];
+    }
+    sum += normal;
+}
+
+} // namespace
+
+void model::computenormals() {
+    const std::lock_guard locked(needpool());
+    vertexnormals.release();
+    facenormals.release();
+    allocatedmemory<vector4> sums(needpool(), drawnvertexcount);
+    facenormals = {needpool(), facecount};
+
+    for (int face = 0; face < facecount; ++face) {
+        const vector4 normal = unitnormal(pointsat(corners(face)));
+        if (type(face) == facetype::smooth) {
+            for (const u16 vertex : corners(face)) {
+                sums[vertex] += normal;
+            }
+        } else if (type(face) == facetype::flat) {
+            facenormals[face] = normal;
+        }
+    }
+    for (vector4& sum : sums.span()) {
+        if (sum.w != 0) {
+            const vector3 mean = sum.xyz() * (1 / sum.w);
+            sum = {mean.x, mean.y, mean.z, 1};
+        }
+    }
+    vertexnormals = std::move(sums);
+}
+
+pixel model::facecolour(u16 textureid, u16 hsl) const {
+    const pixel rgb = scaledhsl(hsl, lightnessscale);
+    const texturerecord* record = toolkit->getrecord(textureid);
+    return record != nullptr ? tint::of(record).apply(rgb, lightnessscale) : rgb;
+}
+
+void model::light() {
+    assertion(!fhsl.isnull(), "!fhsl.isnull()");
+    neednormals();
+    if (litcolours.isnull()) {
+        litcolours = {needpool(), facecount};
+    }
+
+    // Without a divisor there is only the ambient light.
+    const float strength = lightdivisor != 0 ? 1 / static_cast<float>(lightdivisor) : 0;
+    for (int face = 0; face < facecount; ++face) {
+        const u16 textureid = face < texturedfacecount ? textureids[face] : notexture;
+        const pixel rgb = facecolour(textureid, fhsl[face]);
+        const auto lit = [&](const vector4& normal, float contrast) {
+            return opacity(face) | directionallight(*toolkit, normal, rgb, contrast * strength);
+        };
+        if (type(face) == facetype::smooth) {
+            litcolours[face] = {lit(smoothnormal(facea[face]), smoothcontrast),
+                                lit(smoothnormal(faceb[face]), smoothcontrast),
+                                lit(smoothnormal(facec[face]), smoothcontrast)};
+        } else if (type(face) == facetype::flat) {
+            litcolours[face].fill(lit(facenormals[face], flatcontrast));
+        }
+    }
+
+    if (!permitsany(relightmask)) {
+        fhsl.release();
+    }
+}
+
+void model::unlight() {
+    if (std::exchange(colourschanged, false)) {
+        litcolours.release();
+    }
+    boundsvalid = false;
+}
+
+void model::sharelight(model& other, vector3 offset) {
+    for (const model* side : {this, &other}) {
+        side->require(FM_SHARELIGHT,
+                      "Can't sharelight if functionmask does not contain FM_SHARELIGHT");
+    }
+    for (model* side : {this, &other}) {
+        side->computebounds();
+        side->computenormals();
+    }
+    for (int mine = 0; mine < drawnvertexcount; ++mine) {
+        const vector3 there = positions[mine].xyz() - offset;
+        if (vertexnormals[mine].w == 0 || !contains(other.bounds, there)) {
+            continue;
+        }
+        for (int theirs = 0; theirs < other.drawnvertexcount; ++theirs) {
+            if (coincide(there, other.positions[theirs]) && other.vertexnormals[theirs].w != 0) {
+                addsharednormal(*this, mine, other.vertexnormals[theirs]);
+                addsharednormal(other, theirs, vertexnormals[mine]);
+            }
+        }
+    }
+}
+
+} // namespace nuvo
