@@ -7,7 +7,7 @@ LINT_PACKAGES  := clang-format clang-tidy
 # $(call build,<preset>,<its directory>,<targets>)
 build = cmake --preset $(1) --log-level=WARNING >/dev/null && cmake --build $(2) --target $(3)
 
-.PHONY: all test demo lint format clean
+.PHONY: all test demo docs lint format clean
 
 all:
 	@scripts/need $(BUILD_PACKAGES)
@@ -19,6 +19,16 @@ test:
 	@$(call build,sanitize,build/sanitize,tests)
 	@ctest --test-dir build --output-on-failure --parallel 4
 	@ctest --test-dir build/sanitize --output-on-failure --parallel 4
+
+demo:
+	@scripts/need $(BUILD_PACKAGES)
+	@$(call build,default,build,nuvo example)
+	@java -Djava.library.path=build -cp build/nuvo.jar:build/example.jar Demo build/demo.png
+
+docs:
+	@scripts/need openjdk-17-jdk
+	@javadoc -quiet -Xdoclint:all -Xwerror -package -windowtitle nuvo -d build/docs java/*.java
+	@echo "The Javadoc is in build/docs/index.html."
 
 lint:
 	@scripts/need $(BUILD_PACKAGES) $(TEST_PACKAGES) $(LINT_PACKAGES)
