@@ -87,6 +87,17 @@ class CanvasTest extends Stage {
     }
 
     @Test
+    void whatLiesBeyondAnyWindowDoesNotWrapRoundIntoIt() throws Exception {
+        Canvas component = openWindow(600);
+        canvas.b(component, 70000, 2);
+        toolkit.ga(canvas);
+        toolkit.M(0, 0, SIZE, 2, 0xff0000, 0);
+        canvas.c();
+        canvas.S(65536, 0, 10, 2);
+        assertShown(component, (x, y) -> y < 2 ? 0xff0000 : BACKGROUND);
+    }
+
+    @Test
     void aFlipWithNowhereToGoFailsAndLeavesAwtUnlocked() throws Exception {
         String report = assertThrows(RuntimeException.class, canvas::c).getMessage();
         assertTrue(report.matches(".*java_canvas, file src/toolkit/canvas.cpp, line \\d+"), report);

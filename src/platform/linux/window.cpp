@@ -4,6 +4,9 @@
 #include <dlfcn.h>
 #include <jawt_md.h>
 
+#include <algorithm>
+#include <limits>
+
 namespace nuvo {
 
 getawtfunction findgetawt() {
@@ -22,9 +25,16 @@ bool copytowindow(const JAWT_DrawingSurfaceInfo& surface, const windowcopy& copy
         return false;
     }
 
+    // X's coordinates have 16 bits. No window reaches further, and the rest would wrap round.
+    constexpr int reach = std::numeric_limits<std::int16_t>::max();
+    if (copy.x >= reach || copy.y >= reach) {
+        return true;
+    }
+
     XImage image{};
-    image.width = copy.bufferwidth;
-    image.height = copy.bufferheight;
+    image.width = std::min(copy.x + copy.width, reach);
+    image.height = std::min(copy.y + copy.height, reach);
+    image.bytes_per_line = copy.bufferwidth * static_cast<int>(sizeof(*copy.pixels));
     image.format = ZPixmap;
     image.data = reinterpret_cast<char*>(const_cast<std::uint32_t*>(copy.pixels));
     image.byte_order = image.bitmap_bit_order = LSBFirst;
@@ -42,7 +52,7 @@ bool copytowindow(const JAWT_DrawingSurfaceInfo& surface, const windowcopy& copy
         return false;
     }
     XPutImage(window->display, window->drawable, context, &image, copy.x, copy.y, copy.x, copy.y,
-              copy.width, copy.height);
+              image.width - copy.x, image.height - copy.y);
     XFreeGC(window->display, context);
     // Waiting for the server keeps a fast program from queueing frames faster than they show.
     XSync(window->display, False);
