@@ -105,6 +105,9 @@ struct linewalk {
 // Paints the line's pixels inside the area for which allows(x, y) holds.
 template <class paint, class test>
 void paintline(const toolkit& target, line ends, const rectangle& area, paint apply, test allows) {
+    if (area.empty()) {
+        return;
+    }
     const auto plot = [&](i64 x, i64 y) {
         if (area.contains(x, y) && allows(static_cast<int>(x), static_cast<int>(y))) {
             changerow(target.pixelat(static_cast<int>(x), static_cast<int>(y)), 1, apply);
@@ -192,7 +195,7 @@ void toolkit::drawlinespanclipped(const line& ends, pixel colour, blendmode mode
 void toolkit::fillcircle(int x, int y, int radius, pixel colour, blendmode mode) const {
     const i64 r = std::abs(i64{radius});
     const i64 first = std::max<i64>(y - r, cliptop);
-    const i64 stop = std::min<i64>(y + r + 1, clipbottom);
+    const i64 stop = clip().empty() ? first : std::min<i64>(y + r + 1, clipbottom);
     const i64 firstlower = std::max<i64>(first, y);
     withpaint(colour, mode, [&](auto paint) {
         for (i64 row = first; row < stop; ++row) {

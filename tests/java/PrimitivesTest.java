@@ -284,4 +284,15 @@ class PrimitivesTest extends Stage {
         toolkit.l(0);
         assertFrame(new int[width * height], "outside the clip");
     }
+
+    @Test
+    @Timeout(5)
+    void aTargetWithoutPixelsTakesNoTimeHoweverTall() {
+        canvas.b(null, 0, MAX);
+        toolkit.ga(canvas);
+        toolkit.S(0, 0, MAX, 1, 0);
+        for (int again = 0; again < 20; again++) {
+            toolkit.LA(0, 0, 1, MAX, 1, 0);
+        }
+    }
 }
