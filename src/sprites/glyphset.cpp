@@ -89,8 +89,8 @@ void glyphrow(pixel* target, const u8* mask, int columnstep, int count, ink colo
 }
 
 template <turn way, class ink>
-void glyphmaskloop(const toolkit& target, const glyphtables& tables, const glyphdraw& glyph,
-                   ink colours) {
+void glyphloop(const toolkit& target, const glyphtables& tables, const glyphdraw& glyph,
+               ink colours) {
     const placedglyph placed = place(tables, glyph, way, target.clip());
     const rectangle& area = placed.area;
     if (area.empty()) {
@@ -103,8 +103,8 @@ void glyphmaskloop(const toolkit& target, const glyphtables& tables, const glyph
 }
 
 template <class ink>
-void maskspanloop(const toolkit& target, const glyphtables& tables, const glyphdraw& glyph,
-                  ink colours, const placedspans& spans) {
+void glyphspanloop(const toolkit& target, const glyphtables& tables, const glyphdraw& glyph,
+                   ink colours, const placedspans& spans) {
     const placedglyph placed = place(tables, glyph, turn::upright, target.clip());
     const rectangle area = spans.rowswithin(placed.area);
     for (int y = area.top; y < area.bottom; ++y) {
@@ -115,10 +115,17 @@ void maskspanloop(const toolkit& target, const glyphtables& tables, const glyphd
     }
 }
 
+constexpr auto glyphmaskloop = glyphloop<turn::upright, onecolour>;
+constexpr auto glyphmaskrotatedloop = glyphloop<turn::quarter, onecolour>;
+constexpr auto maskspanloop = glyphspanloop<onecolour>;
+constexpr auto paletteloop = glyphloop<turn::upright, palettecolours>;
+constexpr auto paletterotatedloop = glyphloop<turn::quarter, palettecolours>;
+constexpr auto palettespanloop = glyphspanloop<palettecolours>;
+
 } // namespace
 
 void glyphset::draw(const glyphdraw& glyph) const {
-    glyphmaskloop<turn::upright>(toolkit, tables, glyph, onecolour{pixels4::all(glyph.colour)});
+    glyphmaskloop(toolkit, tables, glyph, onecolour{pixels4::all(glyph.colour)});
 }
 
 void glyphset::drawclipped(const glyphdraw& glyph, const spanclip* clip, int clipx,
@@ -132,7 +139,7 @@ void glyphset::drawclipped(const glyphdraw& glyph, const spanclip* clip, int cli
 }
 
 void glyphset::drawrotated(const glyphdraw& glyph) const {
-    glyphmaskloop<turn::quarter>(toolkit, tables, glyph, onecolour{pixels4::all(glyph.colour)});
+    glyphmaskrotatedloop(toolkit, tables, glyph, onecolour{pixels4::all(glyph.colour)});
 }
 
 indexedglyphset::indexedglyphset(const nuvo::toolkit& toolkit, allocatedmemory<pixel> palette,
@@ -142,18 +149,12 @@ indexedglyphset::indexedglyphset(const nuvo::toolkit& toolkit, allocatedmemory<p
                  std::min<std::size_t>(colours.size(), this->palette.count()));
 }
 
-template <class function>
-void indexedglyphset::withink(const glyphdraw& glyph, bool mono, function&& paint) const {
-    if (mono) {
-        paint(onecolour{pixels4::all(glyph.colour)});
-    } else {
-        paint(palettecolours{colours.data()});
-    }
-}
-
 void indexedglyphset::draw(const glyphdraw& glyph, bool mono) const {
-    withink(glyph, mono,
-            [&](auto ink) { glyphmaskloop<turn::upright>(toolkit, tables, glyph, ink); });
+    if (mono) {
+        glyphmaskloop(toolkit, tables, glyph, onecolour{pixels4::all(glyph.colour)});
+    } else {
+        paletteloop(toolkit, tables, glyph, palettecolours{colours.data()});
+    }
 }
 
 void indexedglyphset::drawclipped(const glyphdraw& glyph, bool mono, const spanclip* clip,
@@ -163,12 +164,19 @@ void indexedglyphset::drawclipped(const glyphdraw& glyph, bool mono, const spanc
         return;
     }
     const placedspans spans = clip->placedat(i64{clipx} + toolkit.clipleft, clipy);
-    withink(glyph, mono, [&](auto ink) { maskspanloop(toolkit, tables, glyph, ink, spans); });
+    if (mono) {
+        maskspanloop(toolkit, tables, glyph, onecolour{pixels4::all(glyph.colour)}, spans);
+    } else {
+        palettespanloop(toolkit, tables, glyph, palettecolours{colours.data()}, spans);
+    }
 }
 
 void indexedglyphset::drawrotated(const glyphdraw& glyph, bool mono) const {
-    withink(glyph, mono,
-            [&](auto ink) { glyphmaskloop<turn::quarter>(toolkit, tables, glyph, ink); });
+    if (mono) {
+        glyphmaskrotatedloop(toolkit, tables, glyph, onecolour{pixels4::all(glyph.colour)});
+    } else {
+        paletterotatedloop(toolkit, tables, glyph, palettecolours{colours.data()});
+    }
 }
 
 } // namespace nuvo

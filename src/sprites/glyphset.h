@@ -52,9 +52,6 @@ public:
     void drawrotated(const glyphdraw& glyph, bool mono) const;
 
 private:
-    template <class function>
-    void withink(const glyphdraw& glyph, bool mono, function&& paint) const;
-
     const nuvo::toolkit& toolkit;
     allocatedmemory<pixel> palette;
     std::array<pixel, 256> colours{}; // the palette, padded so that every byte has an entry

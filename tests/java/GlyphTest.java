@@ -81,18 +81,22 @@ class GlyphTest extends Stage {
             g clip = newSpanClip(starts, lengths);
             if (indexed) {
                 h font = paletteFont(mask, palette, w, h, dx, dy);
-                switch (draw) {
-                case PLAIN -> font.g(0, x, y, COLOUR, mono);
-                case CLIPPED -> font.ma(0, x, y, COLOUR, mono, clip, clipX, clipY);
-                case TURNED -> font.za(0, x, y, COLOUR, mono);
+                if (draw == Draw.PLAIN) {
+                    font.g(0, x, y, COLOUR, mono);
+                } else if (draw == Draw.CLIPPED) {
+                    font.ma(0, x, y, COLOUR, mono, clip, clipX, clipY);
+                } else {
+                    font.za(0, x, y, COLOUR, mono);
                 }
             } else {
                 b font = plainFont(pool, new byte[][] {mask}, new int[] {w}, new int[] {h},
-                        new int[] {dx}, new int[] {dy});
-                switch (draw) {
-                case PLAIN -> font.g(0, x, y, COLOUR, 0);
-                case CLIPPED -> font.w(0, x, y, COLOUR, 0, clip, clipX, clipY);
-                case TURNED -> font.za(0, x, y, COLOUR, 0);
+                                   new int[] {dx}, new int[] {dy});
+                if (draw == Draw.PLAIN) {
+                    font.g(0, x, y, COLOUR, 0);
+                } else if (draw == Draw.CLIPPED) {
+                    font.w(0, x, y, COLOUR, 0, clip, clipX, clipY);
+                } else {
+                    font.za(0, x, y, COLOUR, 0);
                 }
             }
             assertFrame(expected, "round " + round);
@@ -112,15 +116,13 @@ class GlyphTest extends Stage {
         plainFont(pool, masks, twos, twos, null, zeros).g(2, 0, 0, COLOUR, 0);
         b font = plainFont(pool, masks, twos, twos, zeros, zeros);
         for (int code : new int[] {0, 1, 4, 5, -1, 0x8002}) {
-                        font.g(code, 0, 0, COLOUR, 0);
-                        font.za(code, 0, 0, COLOUR, 0);
-                    }
-                    assertFrame(new int[width * height], "after draws of nothing");
+            font.g(code, 0, 0, COLOUR, 0);
+            font.za(code, 0, 0, COLOUR, 0);
+        }
+        assertFrame(new int[width * height], "after draws of nothing");
 
-                    assertRaises(NullPointerException.class, "",
-                                 () -> font.w(2, 0, 0, COLOUR, 0, null, 0, 0));
-                    font.w(2, 0, 0, COLOUR, 0, new g(), 0, 0);
-                    assertArrayEquals(new int[] {COLOUR, COLOUR, 0}, toolkit.N(0, 1, 3, 1),
-                                      "unclipped");
-                }
-            }
+        assertRaises(NullPointerException.class, "", () -> font.w(2, 0, 0, COLOUR, 0, null, 0, 0));
+        font.w(2, 0, 0, COLOUR, 0, new g(), 0, 0);
+        assertArrayEquals(new int[] {COLOUR, COLOUR, 0}, toolkit.N(0, 1, 3, 1), "unclipped");
+    }
+}
