@@ -32,7 +32,10 @@ public class c {
      */
     public native void OA(Object textureLock, int unusedA, int unusedB);
 
-    /** Destroys the toolkit, after everything that was made with it. Twice is harmless. */
+    /**
+     * Destroys the toolkit, after everything that was made with it. Twice is harmless. From within
+     * a callback, its memory goes when the call that made the callback has returned.
+     */
     public native void pa();
 
     /**
@@ -87,7 +90,8 @@ public class c {
      * the projection centre to the target's middle. If the target's memory goes away, nothing is
      * drawn until another is selected.
      *
-     * @param canvas the target; null stops triangles from being drawn and changes nothing else
+     * @param canvas the target; null stops triangles from being drawn until the clip is next set,
+     *     and changes nothing else
      */
     public native void ga(ca canvas);
 
@@ -497,7 +501,7 @@ public class c {
      * @param scrollU -128 to 127: texels per 20 units of the time given to {@link #ba}
      * @param scrollV the same along v
      * @param kind 1, 2, 7, 8 and 9 are never transparent, 6 takes no point light, and 4 and 8 are
-     *     water on the ground; any other is ordinary
+     *     translucent on a ground map that asks for it; any other is ordinary
      * @param flatColour 16-bit HSL, which stands for the texture in the ground's top view
      * @param rasterMode 0 to 2 multiply texel and colour, 3 adds, 4 subtracts
      * @param wrapU whether u wraps round, rather than stopping at the edge

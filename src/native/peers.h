@@ -73,13 +73,15 @@ void bindpeer(JNIEnv* env, jobject object, std::unique_ptr<type> created) {
 }
 
 // Unbinds the object and destroys its peer, if it has one: at once, or, if an interrupted native is
-// still working on it, when that has returned.
+// still working on it, when that has returned. A peer that natives also reach through other peers
+// is `shared`: any interrupted native may be working on it.
 template <class type>
-void destroypeer(JNIEnv* env, jobject object) {
+void destroypeer(JNIEnv* env, jobject object, bool shared = false) {
     if (type* found = getnativeid<type>(env, object)) {
         // A wild address faults here, from where it can unwind; in a destructor it could not.
         static_cast<void>(*reinterpret_cast<const volatile char*>(found) + 0);
-        if (nativecall::current().interruptsuserof(found)) {
+        const nativecall& call = nativecall::current();
+        if (shared ? call.iscallback() : call.interruptsuserof(found)) {
             nativecall::postpone([](void* late) { delete static_cast<type*>(late); }, found);
         } else {
             delete found;

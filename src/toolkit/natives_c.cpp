@@ -23,7 +23,7 @@ JNIEXPORT void JNICALL Java_c_OA(JNIEnv* env, jobject self, jobject texturelock,
 }
 
 JNIEXPORT void JNICALL Java_c_pa(JNIEnv* env, jobject self) {
-    nativeframe(env, [&] { destroypeer<toolkit>(env, self); });
+    nativeframe(env, [&] { destroypeer<toolkit>(env, self, /*shared=*/true); });
 }
 
 JNIEXPORT void JNICALL Java_c_ta(JNIEnv* env, jobject self, jobject pool) {

@@ -51,7 +51,7 @@ void toolkit::releasetarget(const allocatedmemory<pixel>& target) {
     }
 }
 
-void toolkit::blocksmoved() {
+void toolkit::refreshtargets() {
     for (listcursor<toolkit> cursor(alltoolkits); toolkit* each = cursor.next();) {
         if (each->targetsprite == nullptr) {
             continue;

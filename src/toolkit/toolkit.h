@@ -85,6 +85,8 @@ public:
     // is left with a target of no size.
     static void releasetarget(const nuvo::canvas& target);
     static void releasetarget(const allocatedmemory<pixel>& target);
+    // Follows every target sprite whose pixels have moved, or have gone with their pool.
+    static void refreshtargets();
 
     void resetclip();
     void setclip(const rectangle& to);
@@ -131,7 +133,7 @@ public:
 
 private:
     void enrol();
-    void blocksmoved() override;
+    void blocksmoved() override { refreshtargets(); }
     void selectsprite(allocatedmemory<pixel>& target, int targetwidth, int targetheight);
     void selectpixels(pixel* target, int targetwidth, int targetheight);
     void droptarget();

@@ -82,6 +82,20 @@ class PoolTest extends Stage {
     }
 
     @Test
+    void aCallbackMayShutDownAndAPoolMayBeDestroyedAfterItsToolkit() {
+        Toolkit owner = new Toolkit();
+        owner.OA(null, 0, 0);
+        k tiny = new k();
+        tiny.ta(owner, 0);
+        owner.onFree = owner::pa;
+        g shape = new g();
+        shape.na(toolkit, tiny, 0, 0, new int[1000], null);
+        assertEquals(0, owner.nativeid);
+        tiny.pa();
+        shape.pa();
+    }
+
+    @Test
     void aPoolWhoseJavaObjectWasCollectedStillReleases() {
         k forgotten = new k();
         forgotten.ta(toolkit, 100);

@@ -15,7 +15,6 @@ void memorypool::close() {
     const poolref last = std::move(heldbyjava);
     clearall();
     javaobject = {};
-    owner.blocksmoved();
 }
 
 void memorypool::requestfree() {

@@ -10,7 +10,7 @@ class poolowner {
 public:
     // Asks Java to destroy objects that it can spare.
     virtual void requestfree() = 0;
-    // Blocks have moved or lost their memory.
+    // Blocks have moved.
     virtual void blocksmoved() = 0;
 
 protected:
@@ -22,7 +22,8 @@ class memorypool final : public memorymanager {
 public:
     // The pool lives until Java has closed it and the last poolref is gone.
     static memorypool& open(poolowner& owner, JavaVM* javavm, jobject javaobject, u32 capacity);
-    // Takes the memory from every array of the pool, and lets go of Java.
+    // Takes the memory from every array of the pool, and lets go of Java. The owner is not told,
+    // so it may be gone already.
     void close();
 
     memorypool(poolowner& owner, JavaVM* javavm, jobject javaobject, u32 capacity);

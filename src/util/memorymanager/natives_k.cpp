@@ -11,6 +11,7 @@ namespace {
 
 void destroypool(void* pool) {
     static_cast<memorypool*>(pool)->close();
+    toolkit::refreshtargets();
 }
 
 void emptypool(void* pool) {
