@@ -2,6 +2,7 @@
 #pragma once
 
 #include "scene/matrix.h"
+#include "toolkit/toolkit.h"
 #include "util/lanes.h"
 
 namespace nuvo {
@@ -11,6 +12,18 @@ struct projection {
     float near;
     float centrex, centrey;
     float scalex, scaley;
+
+    // A toolkit's, counted from the clip's top-left corner as triangles are, or from the target's
+    // as sprites are.
+    static projection inclip(const toolkit& kit) {
+        return {kit.near, kit.centrexinclip, kit.centreyinclip, kit.scalex, kit.scaley};
+    }
+    static projection intarget(const toolkit& kit) {
+        return {kit.near, kit.centrex, kit.centrey, kit.scalex, kit.scaley};
+    }
+
+    float column(float x, float depth) const { return x * scalex / depth + centrex; }
+    float row(float y, float depth) const { return y * scaley / depth + centrey; }
 };
 
 struct depthrange {
