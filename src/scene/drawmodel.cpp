@@ -29,7 +29,8 @@ std::optional<depthrange> viewtest(const toolkit& kit, const matrix& modelview,
 
 // Where a line from a visible point to one that is too near meets the near plane.
 vector3 cutatnear(vector3 visible, vector3 hidden, float near) {
-    const vector3 cut = visible + (hidden - visible) * ((visible.z - near) / (visible.z - hidden.z));
+    const vector3 cut =
+        visible + (hidden - visible) * ((visible.z - near) / (visible.z - hidden.z));
     return {cut.x, cut.y, near};
 }
 

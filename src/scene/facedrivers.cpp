@@ -62,7 +62,8 @@ void facedrivers::drawfacefogged(int face) {
         raster.colour = colours;
     } else {
         raster.setfogcolour(owner.toolkit.fogcolour);
-        raster.setvertexcolours(colours[0], shades[0], colours[1], shades[1], colours[2], shades[2]);
+        raster.setvertexcolours(colours[0], shades[0], colours[1], shades[1], colours[2],
+                                shades[2]);
         look.fog = true;
     }
 

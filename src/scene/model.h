@@ -234,6 +234,8 @@ struct model {
     // ---- Queries that come through the renderer
 
     bool hittest(const matrix& instance, renderer& scratch, int x, int y, bool boxonly);
+    int exportedvertices() const { return 3 * exporttrianglecount + exportpointcount; }
+    // Writes x, y and z of each of them.
     void exporttriangles(const matrix& transform, std::span<i32> out) const;
 
     // ---- On the ground (defined in ground/)

@@ -5,6 +5,9 @@
 
 namespace nuvo {
 
+// A triangle's centre is the sum of its corners times this.
+inline constexpr float onethird = 0.33333334F;
+
 inline vector3 operator+(vector3 a, vector3 b) {
     return {a.x + b.x, a.y + b.y, a.z + b.z};
 }

@@ -346,6 +346,15 @@ inline floats4 joinlowhalves(floats4 a, floats4 b) {
     return {_mm_movelh_ps(a.bits, b.bits)};
 }
 
+inline floats4 squareroot(floats4 value) {
+    return {_mm_sqrt_ps(value.bits)};
+}
+
+// All ones where the value is a number above 0.
+inline ints4 ispositive(floats4 value) {
+    return {_mm_castps_si128(_mm_cmpgt_ps(value.bits, _mm_setzero_ps()))};
+}
+
 // Within 1.5 * 2^-12 of 1 / value. The exact bits differ between makers of processors.
 inline floats4 approximatereciprocal(floats4 value) {
     return {_mm_rcp_ps(value.bits)};
