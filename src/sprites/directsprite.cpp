@@ -1,7 +1,5 @@
 #include "sprites/directsprite.h"
 
-#include "sprites/image.h"
-
 namespace nuvo {
 
 directsprite::directsprite(nuvo::toolkit& toolkit, memorymanager& pool, int width, int height)

@@ -13,9 +13,11 @@ struct spritepaint {
     pixel colour;
     blendmode blend;
 
-    // From Java's numbers, valid or not: each draw has its own moment for testing them.
-    constexpr spritepaint(int preblend, pixel colour, int blend)
-        : preblend(preblendmode{preblend}), colour(colour), blend(blendmode{blend}) {}
+    // From Java's numbers, valid or not: each draw has its own moment for testing them. The colour
+    // may be a pixel or a Java int.
+    constexpr spritepaint(int preblend, i64 colour, int blend)
+        : preblend(preblendmode{preblend}), colour(static_cast<pixel>(colour)),
+          blend(blendmode{blend}) {}
 
     bool knownblend() const { return blend >= blendmode::store && blend <= blendmode::add; }
     bool knownpreblend() const {

@@ -1,6 +1,27 @@
 #include "sprites/sprite.h"
 
+#include "sprites/form.h"
+#include "sprites/spanclip.h"
+#include "util/scopeexit.h"
+
 namespace nuvo {
+
+namespace {
+
+// Where along one axis the frames of a tiled draw go: from first, a full size apart, before end.
+struct tilerange {
+    i64 first, end;
+};
+
+// Leaves out the tiles whose stored pixels miss the clip.
+tilerange tilesof(const spriteaxis& axis, int from, int length, int clipbegin, int clipend) {
+    const i64 gap = i64{clipbegin} - from - axis.leadingpad - axis.stored;
+    const i64 hidden = gap < 0 ? 0 : gap / axis.full + 1;
+    return {from + hidden * axis.full,
+            std::min(i64{from} + length, i64{clipend} - axis.leadingpad)};
+}
+
+} // namespace
 
 sprite::sprite(nuvo::toolkit& toolkit, int width, int height)
     : toolkit(toolkit), width(width), height(height) {
@@ -8,6 +29,112 @@ sprite::sprite(nuvo::toolkit& toolkit, int width, int height)
     checkrange("height", height, 0);
 }
 
-void sprite::drawscaled(int, int, int, int, const spritepaint&) const {}
+void sprite::draw(i64 x, i64 y, const spritepaint& paint) const {
+    refuseifbusy();
+    const rectangle stored = placedat(x, y);
+    if (const auto job = blitinto(stored.intersect(toolkit.clip()))) {
+        paint.checkmodes();
+        form().loops.draw(*job, {stored.left, stored.top}, paint);
+    }
+}
+
+void sprite::drawclipped(int x, int y, const spanclip& shape, int clipx, int clipy) const {
+    const spriteform& own = form();
+    if (own.busyrefusesclipped) {
+        refuseifbusy();
+    }
+    const i64 origin = own.spansfromclipleft ? toolkit.clipleft : 0;
+    const placedspans spans = shape.placedat(origin + clipx, clipy);
+    const rectangle stored = placedat(x, y);
+    if (const auto job = blitinto(spans.rowswithin(stored.intersect(toolkit.clip())))) {
+        own.loops.drawclipped(*job, {stored.left, stored.top}, spans);
+    }
+}
+
+void sprite::drawtiled(int x, int y, int w, int h, const spritepaint& paint) const {
+    refuseifbusy();
+    const rectangle saved = toolkit.clip();
+    const scopeexit restore([&] { toolkit.setclip(saved); });
+    // Only the far edges cut: a negative pad may draw above or left of the rectangle.
+    const rectangle asked = rectangle::sized(x, y, w, h);
+    toolkit.narrowclip({saved.left, saved.top, asked.right, asked.bottom});
+
+    const rectangle clip = toolkit.clip();
+    if (fullwidth() <= 0 || fullheight() <= 0 || !blitinto(clip)) {
+        return;
+    }
+    const tilerange columns = tilesof(across(), x, w, clip.left, clip.right);
+    const tilerange rows = tilesof(down(), y, h, clip.top, clip.bottom);
+    for (i64 top = rows.first; top < rows.end; top += fullheight()) {
+        for (i64 left = columns.first; left < columns.end; left += fullwidth()) {
+            draw(left, top, paint);
+        }
+    }
+}
+
+void sprite::drawscaled(int x, int y, int w, int h, const spritepaint& paint) const {
+    const spriteform& own = form();
+    if (own.busyrefusesscaled) {
+        refuseifbusy();
+    }
+    if (w <= 0 || h <= 0) {
+        return;
+    }
+    const stretch columns = stretch::of(across(), x, w, toolkit.clipleft, toolkit.clipright);
+    const stretch rows = stretch::of(down(), y, h, toolkit.cliptop, toolkit.clipbottom);
+    const auto job = blitinto({columns.begin, rows.begin, columns.end, rows.end});
+    if (job || own.testshiddenscaled) {
+        paint.checkmodes();
+    }
+    if (job) {
+        own.loops.drawscaled(*job, columns, rows, paint);
+    }
+}
+
+void sprite::drawtransformed(const parallelogram& corners, const spritepaint& paint) const {
+    refuseifbusy();
+    const auto transform = drawabletransform(corners);
+    if (transform && paint.knownblend() && paint.knownpreblend()) {
+        if (const auto job = blitinto(transform->area)) {
+            form().loops.drawaffine(*job, *transform, paint);
+        }
+    }
+}
+
+void sprite::drawtransformedclipped(const parallelogram& corners, const spanclip& shape, int clipx,
+                                    int clipy) const {
+    refuseifbusy();
+    if (const auto transform = drawabletransform(corners)) {
+        // The runs are laid on the box, and go where it goes.
+        const placedspans affineclip = shape.placedat(i64{clipx} + transform->drift, clipy);
+        if (const auto job = blitinto(affineclip.rowswithin(transform->area))) {
+            form().loops.drawaffineclipped(*job, *transform, affineclip);
+        }
+    }
+}
+
+void sprite::refuseifbusy() const {
+    if (toolkit.busy) {
+        throw IllegalStateException();
+    }
+}
+
+rectangle sprite::placedat(i64 x, i64 y) const {
+    return rectangle::sized(x + padleft, y + padtop, width, height);
+}
+
+std::optional<blit> sprite::blitinto(const rectangle& area) const {
+    const spriteimage stored = image();
+    if (area.empty() || width == 0 || height == 0 || !stored.exists()) {
+        return std::nullopt;
+    }
+    return blit{stored, area, toolkit.pixels, toolkit.width};
+}
+
+std::optional<spritetransform> sprite::drawabletransform(const parallelogram& corners) const {
+    const auto transform = setuptransform(corners);
+    const bool refused = transform && transform->isconstant() && !form().drawsconstantaffine;
+    return refused ? std::nullopt : transform;
+}
 
 } // namespace nuvo

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "sprites/blit.h"
 #include "sprites/paint.h"
+#include "sprites/stretch.h"
+#include "sprites/transform.h"
+
+#include <optional>
 
 namespace nuvo {
 
-struct parallelogram;
 struct spanclip;
 struct spriteform;
-struct spriteimage;
 
 // An image that draws itself into its toolkit's target, inside the clip.
 //
@@ -50,7 +53,14 @@ private:
     virtual spriteimage image() const = 0;
 
     void refuseifbusy() const;
-    rectangle visiblepart(i64 x, i64 y) const;
+    spriteaxis across() const { return {width, padleft, fullwidth()}; }
+    spriteaxis down() const { return {height, padtop, fullheight()}; }
+    // The stored pixels of a frame at (x, y).
+    rectangle placedat(i64 x, i64 y) const;
+    // The area is part of the clip. Each of these three gives nothing if there is nothing to draw.
+    std::optional<blit> blitinto(const rectangle& area) const;
+    std::optional<spritetransform> setuptransform(const parallelogram& corners) const;
+    std::optional<spritetransform> drawabletransform(const parallelogram& corners) const;
 };
 
 } // namespace nuvo

@@ -1,7 +1,5 @@
 #include "sprites/sprite_32.h"
 
-#include "sprites/image.h"
-
 namespace nuvo {
 
 namespace {

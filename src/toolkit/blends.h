@@ -13,8 +13,7 @@ struct overwrite {
 // d = (s * a + d * (256 - a)) >> 8 on all four bytes, a being the source's own alpha.
 struct alphaover {
     pixels4 operator()(pixels4 source, pixels4 target) const {
-        const words8 alpha = alphaof(source);
-        return weigh(source, alpha, target, words8::all(256) - alpha);
+        return interpolate(target, source, alphaof(source));
     }
 };
 

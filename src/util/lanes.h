@@ -6,6 +6,7 @@
 
 #include <emmintrin.h>
 
+#include <array>
 #include <concepts>
 
 namespace nuvo {
@@ -174,6 +175,10 @@ inline pixels4 zerobytes(u32 bytes) {
     return {_mm_unpacklo_epi16(words, words)};
 }
 
+inline pixels4 zerobytes(const u8* from) {
+    return zerobytes(static_cast<u32>(_mm_cvtsi128_si32(_mm_loadu_si32(from))));
+}
+
 // The channels of pixels 0 and 1, and of pixels 2 and 3, as words of 0 to 255.
 inline words8 widenlow(pixels4 value) {
     return {_mm_unpacklo_epi8(value.bits, _mm_setzero_si128())};
@@ -284,6 +289,13 @@ inline pixels4 weigh(pixels4 a, words8 aweight, pixels4 b, words8 bweight) {
                          greenalpha(a) * aweight + greenalpha(b) * bweight);
 }
 
+// (to * weight + from * (256 - weight)) >> 8 on all four bytes, for a weight of 0 to 256. That is
+// from + ((to - from) * weight >> 8) modulo 256, which takes half the multiplications of weigh.
+inline pixels4 interpolate(pixels4 from, pixels4 to, words8 weight) {
+    return addbytes(from, joinhighbytes((bluered(to) - bluered(from)) * weight,
+                                        (greenalpha(to) - greenalpha(from)) * weight));
+}
+
 // ---- Ints: modulo 2^32
 
 inline ints4 operator+(ints4 a, ints4 b) {
@@ -316,6 +328,26 @@ inline words8 saturatetowords(ints4 value) {
 // Words 0 to 3, unsigned.
 inline ints4 widenlow(words8 value) {
     return {_mm_unpacklo_epi16(value.bits, _mm_setzero_si128())};
+}
+
+inline ints4 operator*(ints4 value, u32 factor) {
+    const __m128i factors = _mm_set1_epi32(static_cast<int>(factor));
+    const __m128 low = _mm_castsi128_ps(_mm_mul_epu32(shuffle<0, 0, 1, 1>(value).bits, factors));
+    const __m128 high = _mm_castsi128_ps(_mm_mul_epu32(shuffle<2, 2, 3, 3>(value).bits, factors));
+    return {_mm_castps_si128(_mm_shuffle_ps(low, high, _MM_SHUFFLE(2, 0, 2, 0)))};
+}
+
+// All ones in the lanes before the given one.
+inline ints4 firstlanes(int count) {
+    return {_mm_cmpgt_epi32(ints4::all(count).bits, ints4::of(0, 1, 2, 3).bits)};
+}
+
+// The lanes as numbers of their own, to index memory with.
+inline std::array<u32, 4> unpack(ints4 value) {
+    const auto low = static_cast<u64>(value.bits[0]);
+    const auto high = static_cast<u64>(shuffle<2, 3, 2, 3>(value).bits[0]);
+    return {static_cast<u32>(low), static_cast<u32>(low >> 32), static_cast<u32>(high),
+            static_cast<u32>(high >> 32)};
 }
 
 // ---- Floats

@@ -1,0 +1,315 @@
+import static org.junit.jupiter.api.Assertions.assertArrayEquals;
+import static org.junit.jupiter.api.Assertions.assertEquals;
+import static org.junit.jupiter.api.Assertions.assertThrows;
+import static org.junit.jupiter.api.Assertions.assertTrue;
+
+import java.util.List;
+import java.util.Map;
+import java.util.stream.Collectors;
+import java.util.stream.IntStream;
+import org.junit.jupiter.api.Test;
+import org.junit.jupiter.api.function.Executable;
+
+/** The life of a sprite, its copies, what its draws refuse, and sprites as targets. */
+class SpriteTest extends Stage {
+    private static final PlainSprite.Paint COPY = new PlainSprite.Paint(1, 0, 0);
+    private static final float[] CORNERS = {0, 0, 2, 0, 0, 2};
+
+    SpriteTest() {
+        super(8, 6);
+    }
+
+    private q newQ() {
+        q made = new q();
+        destroyLater(made::pa);
+        return made;
+    }
+
+    private na newNa() {
+        na made = new na();
+        destroyLater(made::pa);
+        return made;
+    }
+
+    private va newVa() {
+        va made = new va();
+        destroyLater(made::pa);
+        return made;
+    }
+
+    private TestSprite small(PlainSprite.Kind kind) {
+        return new TestSprite(this, kind, 2, new int[] {1, 1, 1, 1}, new int[] {0, 1});
+    }
+
+    private static void assertAllRaise(Class<? extends Throwable> type, Executable... calls) {
+        for (int i = 0; i < calls.length; i++) {
+            assertEquals(type, assertThrows(type, calls[i], "call " + i).getClass());
+        }
+    }
+
+    // ---- Creation and copies
+
+    @Test
+    void creatorsReadTheirRowsByOffsetAndScan() {
+        int[] argb = {9, 0xff000000, 0xff123456, 9, 0xfe123456, 0x00ffffff};
+        q keyed = newQ();
+        keyed.da(toolkit, pool, argb, 1, 3, 2, 2);
+        keyed.E(0, 0, 1, 0, 0);
+        assertArrayEquals(new int[] {1, 0x123456, 0, 0}, toolkit.N(0, 0, 2, 2));
+
+        na upsideDown = newNa();
+        upsideDown.JA(toolkit, pool, argb, 4, -3, 2, 2);
+        upsideDown.E(0, 0, 1, 0, 0);
+        assertArrayEquals(new int[] {argb[4], argb[5], argb[1], argb[2]}, toolkit.N(0, 0, 2, 2));
+
+        va indexed = newVa();
+        indexed.sa(toolkit, pool, new int[] {5, 6}, new byte[] {9, 1, 0, 9, 2, -1}, 1, 3, 2, 2);
+        indexed.E(0, 0, 1, 0, 0);
+        assertArrayEquals(new int[] {6, 5, 0, 0}, toolkit.N(0, 0, 2, 2), "no entry is colour 0");
+    }
+
+    @Test
+    void sizesAndPads() {
+        for (PlainSprite.Kind kind : PlainSprite.Kind.values()) {
+            var sprite = new TestSprite(this, kind, 5, new int[15], null).pad(-2, 3, 0, 7);
+            int[] pads = new int[4];
+            sprite.call("KA", pads);
+            assertArrayEquals(new int[] {-2, 3, 0, 7}, pads);
+            assertEquals(List.of(5, 3, 3, 13), List.of(sprite.call("TA"), sprite.call("V"),
+                                                       sprite.call("d"), sprite.call("ga")));
+        }
+    }
+
+    @Test
+    void copiesConvertNothingAndIgnoreTheClip() {
+        int[] shown = IntStream.range(0, width * height).map(i -> 0x80000000 + i).toArray();
+        toolkit.SA(0, 0, width, height, shown, 0, width);
+        toolkit.w(0, 0, 1, 1);
+        q sprite = newQ();
+        sprite.b(toolkit, pool, 1, 2, 3, 2);
+        sprite.D(1, 1, 2, 1, 6, 5);
+        sprite.P(2, 0, 1, 1, new int[] {0, 0xff000000}, 1, 1);
+        sprite.P(0, 0, -1, 1, null, 0, 0);
+        sprite.D(0, 0, 1, 0, 99, 99);
+        toolkit.o(sprite);
+        assertArrayEquals(
+                new int[] {shown[17], shown[18], 0xff000000, shown[25], shown[46], shown[47]},
+                toolkit.N(0, 0, 3, 2));
+    }
+
+    @Test
+    void alphaComesFromTheChosenChannel() {
+        int[][] alphas = {
+                {0x22, 0, 0}, {0x33, 0, 0}, {0x44, 0, 0}, {255, 255, 0}, {0x77, 0x77, 0x77}};
+        toolkit.SA(2, 1, 3, 1, new int[] {0x11223344, 0x01000000, 0}, 0, 3);
+        for (int channel = 0; channel < alphas.length; channel++) {
+            na sprite = newNa();
+            sprite.JA(toolkit, pool, new int[] {0x77abcdef}, 0, 0, 1, 1);
+            for (int i = 0; i < 3; i++) {
+                sprite.J(2 + i, 1, channel);
+                sprite.E(0, 0, 1, 0, 0);
+                assertEquals(alphas[channel][i] << 24 | 0xabcdef, pixel(0, 0));
+            }
+        }
+    }
+
+    @Test
+    void badArgumentsAreRefusedBeforeAnythingChanges() {
+        na sprite = newNa();
+        sprite.JA(toolkit, pool, new int[] {1, 2, 3, 4}, 0, 2, 2, 2);
+        long peer = sprite.nativeid;
+        int[] four = new int[4];
+        g destroyed = newSpanClip(four, four);
+        destroyed.pa();
+        assertAllRaise(IllegalArgumentException.class,
+                       ()
+                               -> sprite.M(toolkit, pool, -1, 0),
+                       ()
+                               -> sprite.BA(toolkit, pool, 0, 0, 1, -1),
+                       ()
+                               -> sprite.BA(toolkit, pool, 7, 0, 2, 1),
+                       ()
+                               -> sprite.JA(toolkit, pool, four, 1, 2, 2, 2),
+                       ()
+                               -> sprite.JA(toolkit, pool, four, 0, -2, 2, 2),
+                       ()
+                               -> newVa().sa(toolkit, pool, four, new byte[3], 0, 2, 2, 2),
+                       ()
+                               -> sprite.KA(new int[3]),
+                       ()
+                               -> sprite.P(1, 0, 2, 1, four, 0, 2),
+                       ()
+                               -> sprite.P(0, 0, 2, 2, four, 0, 3),
+                       ()
+                               -> sprite.D(0, 1, 2, 2, 0, 0),
+                       () -> sprite.D(0, 0, 2, 2, 0, 5), () -> sprite.J(-1, 0, 0));
+        assertAllRaise(NullPointerException.class,
+                       ()
+                               -> sprite.M(null, pool, 1, 1),
+                       ()
+                               -> sprite.M(toolkit, null, 1, 1),
+                       ()
+                               -> newQ().N(toolkit, new k(), 1, 1),
+                       ()
+                               -> sprite.JA(toolkit, pool, null, 0, 1, 1, 1),
+                       ()
+                               -> sprite.KA(null),
+                       ()
+                               -> sprite.P(0, 0, 1, 1, null, 0, 1),
+                       ()
+                               -> newVa().TA(),
+                       ()
+                               -> sprite.ya(0, 0, destroyed, 0, 0),
+                       ()
+                               -> sprite.ja(0, 0, 2, 0, 0, 2, destroyed, 0, 0),
+                       () -> toolkit.O(null), () -> toolkit.o(newQ()));
+        assertAllRaise(OutOfMemoryError.class, () -> sprite.M(toolkit, pool, 1 << 16, 1 << 16));
+        String report = assertThrows(RuntimeException.class, () -> sprite.M(toolkit, new k(), 1, 1))
+                                .getMessage();
+        assertTrue(report.matches("Assertion failed: mem, file .*natives_na.*"), report);
+
+        assertEquals(peer, sprite.nativeid);
+        toolkit.O(sprite);
+        assertArrayEquals(new int[] {1, 2, 3, 4}, toolkit.N(0, 0, 2, 2));
+    }
+
+    // ---- What the draws refuse
+
+    /** The names of the draws that raise the exception, in alphabetical order. */
+    private String refused(TestSprite sprite, int x, PlainSprite.Paint paint, Class<?> type,
+                           String message) {
+        g shape = newSpanClip(new int[2], new int[] {2, 2});
+        Map<String, Runnable> draws = Map.of(
+                "plain",
+                ()
+                        -> sprite.draw(x, 0, paint),
+                "clipped",
+                ()
+                        -> sprite.drawClipped(x, 0, shape, 0, 0),
+                "tiled",
+                ()
+                        -> sprite.drawTiled(x, 0, 3, 3, paint),
+                "scaled",
+                ()
+                        -> sprite.drawScaled(x, 0, 3, 3, paint),
+                "transformed",
+                ()
+                        -> sprite.drawTransformed(CORNERS, paint),
+                "transformedclipped", () -> sprite.drawTransformedClipped(CORNERS, shape, 0, 0));
+        return draws.keySet()
+                .stream()
+                .sorted()
+                .filter(name -> {
+                    try {
+                        draws.get(name).run();
+                        return false;
+                    } catch (RuntimeException e) {
+                        assertEquals(type, e.getClass());
+                        assertEquals(message, e.getMessage());
+                        return true;
+                    }
+                })
+                .collect(Collectors.joining(" "));
+    }
+
+    @Test
+    void unknownModesAreRefusedOnlyByDrawsThatLookAtThem() {
+        var neither = new PlainSprite.Paint(3, 0, -1);
+        var noPreblend = new PlainSprite.Paint(3, 0, 2);
+        Class<?> type = IllegalArgumentException.class;
+        for (PlainSprite.Kind kind : PlainSprite.Kind.values()) {
+            TestSprite sprite = small(kind);
+            sprite.drawScaled(0, 0, 0, 3, neither);
+            sprite.drawTransformed(CORNERS, new PlainSprite.Paint(1, 0, 3));
+            assertFrame(new int[width * height], "transformed");
+            assertEquals("plain scaled tiled",
+                         refused(sprite, 0, neither, type, "Invalid blend mode"));
+            assertEquals("plain scaled tiled",
+                         refused(sprite, 0, noPreblend, type, "Invalid preblend mode"));
+            int[] clip = new int[4];
+            toolkit.p(clip);
+            assertArrayEquals(new int[] {0, 0, width, height}, clip, "after a tile was refused");
+            assertEquals(kind == PlainSprite.Kind.PORTABLE_24 ? "scaled" : "",
+                         refused(sprite, 99, neither, type, "Invalid blend mode"), "out of sight");
+            toolkit.l(0);
+        }
+    }
+
+    @Test
+    void aBusyToolkitRefusesSomeDrawsOfEachKind() {
+        toolkit.ja();
+        for (PlainSprite.Kind kind : PlainSprite.Kind.values()) {
+            String varying = switch (kind) {
+                case ASM_24, ASM_32 -> "plain";
+                case ASM_8, PORTABLE_32 -> "clipped plain";
+                case PORTABLE_24 -> "clipped plain scaled";
+            };
+            assertEquals(varying + " tiled transformed transformedclipped",
+                         refused(small(kind), 99, COPY, IllegalStateException.class, ""));
+        }
+    }
+
+    @Test
+    void aSpriteOfAnEmptiedPoolDrawsNothing() {
+        k lasting = pool;
+        for (PlainSprite.Kind kind : PlainSprite.Kind.values()) {
+                        k brief = pool = newPool(1024);
+                        TestSprite sprite = small(kind);
+                        pool = lasting;
+                        brief.KA();
+                        assertEquals("", refused(sprite, 0, COPY, null, null));
+                        assertFrame(new int[width * height], kind.toString());
+                        if (kind != PlainSprite.Kind.ASM_8) {
+                            assertAllRaise(IllegalStateException.class,
+                                           () -> sprite.call("D", 0, 0, 1, 1, 0, 0));
+                        }
+                    }
+                }
+
+                // ---- Targets
+
+                @Test
+                void aTargetFollowsItsPixelsThroughCompactionAndGrowth() {
+                    k tight = newPool(1 << 20);
+                    q gap = newQ();
+                    gap.N(toolkit, tight, 400, 400);
+                    na target = newNa();
+                    target.M(toolkit, tight, width, height);
+                    toolkit.O(target);
+                    toolkit.w(1, 0, width, height);
+                    toolkit.M(0, 0, 2, 1, 11, 0);
+                    gap.pa();
+
+                    newQ().N(toolkit, tight, 400, 400); // fits once the gap is closed
+                    toolkit.M(0, 1, 2, 1, 22, 0);
+                    newQ().N(toolkit, tight, 1000, 1000); // does not fit
+                    small(PlainSprite.Kind.ASM_24).draw(0, 2, COPY);
+
+                    toolkit.ga(canvas);
+                    target.E(0, 0, 1, 0, 0);
+                    assertArrayEquals(new int[] {0, 11, 0, 22, 0, 1}, toolkit.N(0, 0, 2, 3));
+                }
+
+                @Test
+                void aCopyOfTheTargetLooksAgainAfterAllocating() {
+                    k tight = newPool(16);
+                    q other = newQ();
+                    other.N(toolkit, pool, 1, 1);
+                    toolkit.onFree = () -> toolkit.o(other);
+                    assertAllRaise(IllegalArgumentException.class,
+                                   () -> newQ().b(toolkit, tight, 0, 0, width, height));
+                }
+
+                @Test
+                void aDestroyedTargetIsNoLongerDrawnInto() {
+                    q target = newQ();
+                    target.N(toolkit, pool, 4, 4);
+                    toolkit.o(target);
+                    target.pa();
+                    target.pa();
+                    small(PlainSprite.Kind.ASM_8).draw(0, 0, COPY);
+                    int[] clip = new int[4];
+                    toolkit.p(clip);
+                    assertArrayEquals(new int[4], clip);
+                }
+        }
