@@ -421,7 +421,43 @@ public class fa {
      */
     public native int[] u(ja instance, int divisor);
 
-    public native void g(int a0, int a1, da a2, da a3, int a4, int a5, int a6);
+    /**
+     * Fits the model, which is to be drawn at (x, y, z), to the ground there. The modes are:
+     *
+     * <ol>
+     *   <li>Every vertex moves with the ground under it.
+     *   <li>The same at the model's y = 0, but less and less up to the fraction {@code parameter}
+     *       / 65536 of its least y.
+     *   <li>The model is tilted and lowered on to the ground as a whole. The bytes of {@code
+     *       parameter}, the lowest first, are the size along x and along z of the rectangle that it
+     *       stands on, in fours, and its greatest pitch and roll in 256ths of a turn, 0 for any.
+     *   <li>The model hangs under the second map.
+     *   <li>The model is stretched from the first map up to the second.
+     * </ol>
+     *
+     * <p>Nothing changes unless the model's bounds lie on the maps that the mode uses, short of
+     * their last tiles; nor, in modes 1 to 3, where the corners round the model are all at y; nor
+     * if the mode would divide by 0.
+     *
+     * @param mode 1 to 5
+     * @param parameter for modes 2 and 3
+     * @param ground the first map; if it is null, nothing happens
+     * @param second for modes 4 and 5; may be null
+     * @param x where the model's origin is in the world
+     * @param y where the model's origin is in the world
+     * @param z where the model's origin is in the world
+     * @throws IllegalStateException unless the function mask lets y change, and for mode 3 also x
+     *     and z
+     */
+    public native void g(int mode, int parameter, da ground, da second, int x, int y, int z);
 
-    public native d LA(d a0);
+    /**
+     * Makes the shadow that the toolkit's light casts of the model's visible faces on to its own
+     * y = 0, for {@link da#H}. It is cut off at the model's bounds.
+     *
+     * @param reuse a footprint to overwrite if it is large enough, or null
+     * @return {@code reuse} or a new footprint; null if the model has no faces
+     * @throws IllegalStateException unless the function mask has 0x40000
+     */
+    public native d LA(d reuse);
 }

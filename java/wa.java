@@ -217,8 +217,35 @@ public class wa {
     public native void EA(float x0, float y0, float x1, float y1, float x2, float y2, int colour0,
                           int colour1, int colour2);
 
-    public native void ka(da a0, int a1, int a2);
+    /**
+     * Draws one tile of a ground map, with its shadows and views, in the toolkit's fog. A tile with
+     * a vertex nearer than the near plane is left out whole. In height fog there are no shadows, no
+     * views and no translucent water.
+     *
+     * @param map the ground map
+     * @param x the tile's place along the map's width
+     * @param z its place along the depth
+     * @throws IllegalArgumentException if that is not on the map
+     * @throws RuntimeException "nump invalid" if the renderer has no room for the tile's vertices
+     */
+    public native void ka(da map, int x, int z);
 
-    public native void S(da a0, int a1, int a2, int a3, int a4, int a5, int a6, int a7,
-                         byte[][] a8);
+    /**
+     * Draws tiles flat, from above, with x to the right and z upward. A textured triangle has its
+     * first texture's flat colour, unless that texture has texel alpha; any other has its map
+     * colours, or else its own. Hidden triangles are drawn too.
+     *
+     * @param map the ground map
+     * @param left the picture's left edge, counted from the clip's
+     * @param top its top edge, likewise
+     * @param scale pixels a tile, in 256ths; the fraction only moves the picture down
+     * @param x0 the first tile along the map's width
+     * @param z0 the first along its depth
+     * @param x1 one past the last along the width
+     * @param z1 one past the last along the depth
+     * @param marks tile (x, z) is drawn unless {@code marks[x - x0][z - z0]} is 0
+     * @throws IllegalArgumentException if a tile is not on the map or has no mark
+     */
+    public native void S(da map, int left, int top, int scale, int x0, int z0, int x1, int z1,
+                         byte[][] marks);
 }

@@ -1,6 +1,8 @@
 // Java class fa: the model.
 #include "jni/fa.h"
 
+#include "ground/fitting.h"
+#include "ground/groundpeers.h"
 #include "native/arrays.h"
 #include "native/peers.h"
 #include "scene/animation.h"
@@ -280,5 +282,25 @@ JNIEXPORT jintArray JNICALL Java_fa_u(JNIEnv* env, jobject self, jobject jinstan
     return nativeframe(env, [&] {
         const auto box = modelof(env, self).screenbounds(peer<matrix>(env, jinstance), divisor);
         return box ? newintarray(env, *box) : nullptr;
+    });
+}
+
+JNIEXPORT void JNICALL Java_fa_g(JNIEnv* env, jobject self, jint mode, jint parameter,
+                                 jobject jground, jobject jsecond, jint x, jint y, jint z) {
+    nativeframe(env, [&] {
+        if (jground == nullptr) {
+            return;
+        }
+        const groundmap* second = jsecond != nullptr ? &livemap(env, jsecond) : nullptr;
+        exclusivemodel(env, self).fittoground(
+            {static_cast<fitmode>(mode), parameter, livemap(env, jground), second, {x, y, z}});
+    });
+}
+
+JNIEXPORT jobject JNICALL Java_fa_LA(JNIEnv* env, jobject self, jobject jreuse) {
+    return nativeframe(env, [&] {
+        model& caster = modelof(env, self);
+        return footprintobject(env, *caster.toolkit, caster.getshadow(maskornull(env, jreuse)),
+                               jreuse);
     });
 }

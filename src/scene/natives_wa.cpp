@@ -1,6 +1,8 @@
 // Java class wa: the renderer.
 #include "jni/wa.h"
 
+#include "ground/groundpeers.h"
+#include "ground/topview.h"
 #include "native/arrays.h"
 #include "native/peers.h"
 #include "scene/model.h"
@@ -148,6 +150,18 @@ void drawwithpoints(JNIEnv* env, renderer& with, model& mesh, const matrix& inst
     points.loadinto(env, with.worldpoints);
     boxarray box(env, jbox);
     with.drawmodel(mesh, {.instance = instance, .box = box.wanted(), .withpoints = true});
+}
+
+// A copy of the marks of an area's tiles, since drawing them may call Java.
+SIA<u8> copymarks(JNIEnv* env, jobjectArray jmarks, int width, int depth) {
+    const auto rows = javaarray(env, jmarks).atleast(width, "marks");
+    SIA<u8> marks(width * depth);
+    for (int x = 0; x < width; ++x) {
+        const auto row = rows.at<jbyteArray>(x);
+        javaarray(env, row.get()).atleast(depth, "marks[x]");
+        env->GetByteArrayRegion(row.get(), 0, depth, reinterpret_cast<jbyte*>(&marks[x * depth]));
+    }
+    return marks;
 }
 
 } // namespace
@@ -302,5 +316,32 @@ JNIEXPORT void JNICALL Java_wa_EA(JNIEnv* env, jobject self, jfloat x0, jfloat y
             {floats4::of(y0, x0, 0, 0), floats4::of(y1, x1, 0, 0), floats4::of(y2, x2, 0, 0)},
             {static_cast<pixel>(colour0), static_cast<pixel>(colour1),
              static_cast<pixel>(colour2)});
+    });
+}
+
+JNIEXPORT void JNICALL Java_wa_ka(JNIEnv* env, jobject self, jobject jmap, jint x, jint z) {
+    nativeframe(env, [&] {
+        auto& with = exclusivepeer<renderer>(env, self);
+        groundmap& map = exclusivemap(env, jmap);
+        map.checktile({x, z});
+        if (complexground* tile = map.tileat({x, z})) {
+            tile->draw(with, map, {x, z});
+        }
+    });
+}
+
+JNIEXPORT void JNICALL Java_wa_S(JNIEnv* env, jobject self, jobject jmap, jint left, jint top,
+                                 jint scale, jint x0, jint z0, jint x1, jint z1,
+                                 jobjectArray jmarks) {
+    nativeframe(env, [&] {
+        auto& with = exclusivepeer<renderer>(env, self);
+        const groundmap& map = livemap(env, jmap);
+        if (x1 <= x0 || z1 <= z0) {
+            return;
+        }
+        map.checkcorner({x0, z0});
+        map.checkcorner({x1, z1});
+        const SIA<u8> marks = copymarks(env, jmarks, x1 - x0, z1 - z0);
+        drawgroundarea(with, map, {{x0, z0}, {x1, z1}, left, top, scale, marks.span()});
     });
 }
