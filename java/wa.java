@@ -194,7 +194,7 @@ public class wa {
      * @param x1 the column of the end
      * @param y1 its row
      * @param colour stored as it is
-     * @param width in pixels, along the axis that the line crosses most squarely
+     * @param width in pixels, measured across a level or upright line; odd widths come out even
      * @param unused ignored
      */
     public native void U(c toolkit, int x0, int y0, int x1, int y1, int colour, int width,
