@@ -33,7 +33,7 @@ bool projecttile(const genericground& tile, renderer& with) {
     const toolkit& toolkit = with.toolkit;
     const matrix& camera = toolkit.needcamera();
     const std::span<projectedvertex> projected = with.reservevertices(tile.vertices.count());
-    const projection view = with.projectioninclip();
+    const projection view = projection::inclip(with.toolkit);
     bool toonear = false;
     if (toolkit.heightfog && !tile.sinkweights.isnull()) {
         toonear = camera.transformpoints(tile.vertices.span(), projected.data(), view.near);

@@ -28,15 +28,16 @@ pixel modellights::addpointlights(pixel colour, const vector4& position,
     std::array<i32, maxpointlights> strengths;
     (truncatetoint(ranges / squared * lambert) & ispositive(lambert)).store(strengths.data());
 
-    const auto channel = [&](auto channelof) {
-        const u32 own = channelof(colour);
-        u32 sum = own;
-        for (int i = 0; i < count; ++i) {
-            sum += static_cast<u32>(strengths[i]) * (channelof(colours[i]) * own >> 8) >> 8;
-        }
-        return limitlitchannel(static_cast<i32>(sum));
-    };
-    return makepixel(alphaof(colour), channel(redof), channel(greenof), channel(blueof));
+    // From here on a lane is a channel.
+    const words8 own = widenlow(pixels4::all(colour));
+    ints4 sum = widenlow(own);
+    for (int i = 0; i < count; ++i) {
+        const ints4 reflected = widenlow(widenlow(pixels4::all(colours[i])) * own >> 8);
+        sum = sum + (reflected * static_cast<u32>(strengths[i]) >> 8 & ints4::all(0xffffff));
+    }
+    const words8 limited = minimumsigned(
+        maximumsigned(saturatetowords(sum), words8::all(darkestlit)), words8::all(brightestlit));
+    return (colour & alphamask) | (narrow(limited, limited).first() & rgbmask);
 }
 
 } // namespace nuvo

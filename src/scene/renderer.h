@@ -46,8 +46,6 @@ public:
     // Lane 0 of a corner is its row and lane 1 its column, in the clip.
     void drawtriangle(const std::array<floats4, 3>& corners, const std::array<pixel, 3>& colours);
 
-    projection projectioninclip() const { return projection::inclip(toolkit); }
-
     // Room to project this many vertices; RuntimeException "nump invalid" beyond the capacity.
     std::span<projectedvertex> reservevertices(int count);
 

@@ -47,8 +47,11 @@ struct tint {
 };
 
 // No light takes a channel out of this range, so interpolating across a face can't wrap it.
+inline constexpr i32 darkestlit = 4;
+inline constexpr i32 brightestlit = 252;
+
 constexpr u32 limitlitchannel(i32 value) {
-    return static_cast<u32>(std::clamp(value, 4, 252));
+    return static_cast<u32>(std::clamp(value, darkestlit, brightestlit));
 }
 
 // colour * light colour * (ambient + factor * contrast * (direction . normal))

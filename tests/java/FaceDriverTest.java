@@ -144,7 +144,8 @@ class FaceDriverTest extends RendererStage {
         fa unlit = mesh.texture(1).build(this);
         assertColour(lit, colourAtFirstCorner(unlit), 2, "a texture that takes no light");
         toolkit.q(0, FOG, 0, 0);
-        assertColour(mix(0xfc0000 | lit & 0xffff, FOG, 9), colourAtFirstCorner(unlit), 2, "the same in thin fog");
+        assertColour(mix(0xfc0000 | lit & 0xffff, FOG, 9), colourAtFirstCorner(unlit), 2,
+                     "the same in thin fog");
     }
 
     @Test

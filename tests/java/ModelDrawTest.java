@@ -31,6 +31,12 @@ class ModelDrawTest extends RendererStage {
         toolkit.l(0);
         renderer.k(model, instance, null, 256, 0);
         assertCovers(52, 52, 112, 96);
+
+        // Corners halfway between two pixels go to the even one.
+        toolkit.l(0);
+        camera.K();
+        renderer.k(new Mesh().rectangle(-3, -1, 1, 3, 0).build(this), instance, null, 1024, 0);
+        assertCovers(62, 64, 64, 66);
     }
 
     @Test

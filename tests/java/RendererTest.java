@@ -4,6 +4,7 @@ import static org.junit.jupiter.api.Assertions.assertFalse;
 import static org.junit.jupiter.api.Assertions.assertThrows;
 import static org.junit.jupiter.api.Assertions.assertTrue;
 
+import java.util.Arrays;
 import org.junit.jupiter.api.Test;
 
 /** The renderer's points, lines and triangles, and its questions about models. */
@@ -40,7 +41,7 @@ class RendererTest extends RendererStage {
         for (int i = 0; i < seen.length; i++) {
             for (int[] at : new int[][] {seen[i], unseen[i]}) {
                 drawPoint(at[0], at[1], at[2], -1, 8, 1);
-                boolean drawn = java.util.Arrays.stream(frame()).anyMatch(pixel -> pixel != 0);
+                boolean drawn = Arrays.stream(frame()).anyMatch(pixel -> pixel != 0);
                 assertEquals(at == seen[i], drawn, "case " + i);
             }
         }
