@@ -3,15 +3,20 @@
 BUILD_PACKAGES := g++ cmake ninja-build openjdk-17-jdk libx11-dev
 TEST_PACKAGES  := libgtest-dev junit5 xvfb clang libclang-rt-dev
 LINT_PACKAGES  := clang-format clang-tidy
+CROSS_PACKAGES := g++-mingw-w64-i686-win32 cmake ninja-build openjdk-17-jdk
 
 # $(call build,<preset>,<its directory>,<targets>)
 build = cmake --preset $(1) --log-level=WARNING >/dev/null && cmake --build $(2) --target $(3)
 
-.PHONY: all test demo docs lint format clean
+.PHONY: all windows test test-windows demo docs lint format clean
 
 all:
 	@scripts/need $(BUILD_PACKAGES)
 	@$(call build,default,build,nuvo)
+
+windows:
+	@scripts/need $(CROSS_PACKAGES)
+	@$(call build,windows,build/windows,nuvo)
 
 test:
 	@scripts/need $(BUILD_PACKAGES) $(TEST_PACKAGES)
@@ -19,6 +24,12 @@ test:
 	@$(call build,sanitize,build/sanitize,tests)
 	@ctest --test-dir build --output-on-failure --parallel 4
 	@ctest --test-dir build/sanitize --output-on-failure --parallel 4
+
+test-windows:
+	@scripts/need $(BUILD_PACKAGES) $(CROSS_PACKAGES) wine32:i386
+	@$(call build,default,build,host)
+	@$(call build,windows,build/windows,host)
+	@tests/windows/run
 
 demo:
 	@scripts/need $(BUILD_PACKAGES)

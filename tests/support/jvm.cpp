@@ -73,6 +73,15 @@ jvalue jvm::callwith(const native& method, jobject self, std::span<const jvalue>
     return result;
 }
 
+void jvm::destroy(jobject handle) {
+    const std::string name = "Java_" + target(handle).javaclass + "_pa";
+    for (const native& method : allnatives) {
+        if (method.name == name && nativeid(handle) != 0) {
+            callwith(method, handle, {});
+        }
+    }
+}
+
 // Exchanges the reference that a native returned for a lasting one.
 jobject jvm::takeresult(jobject returned) {
     if (returned == nullptr) {

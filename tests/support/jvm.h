@@ -123,6 +123,9 @@ public:
 
     jvalue callwith(const native& method, jobject self, std::span<const jvalue> arguments);
 
+    // Calls the method pa of the object's class, if the object has a peer.
+    void destroy(jobject handle);
+
     // The methods of class c that the library calls.
     std::function<bool(jshort id)> definerecord = [](jshort) { return false; };  // k
     std::function<bool(jshort id)> definetexture = [](jshort) { return false; }; // wa

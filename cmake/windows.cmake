@@ -1,0 +1,9 @@
+# jni_md.h is our own.
+target_include_directories(nuvo_objects SYSTEM PUBLIC src/platform/windows)
+target_link_libraries(nuvo_objects PUBLIC gdi32)
+
+# The C++ runtime is linked in, so nothing has to be shipped with the library. A 32-bit JVM looks
+# for _Java_c_M@32 and then for Java_c_M; the compiler's own Java_c_M@32 is neither.
+set(NUVO_LINK_OPTIONS -static LINKER:--kill-at LINKER:--no-insert-timestamp)
+target_link_options(nuvo PRIVATE ${NUVO_LINK_OPTIONS})
+set_target_properties(nuvo PROPERTIES PREFIX "")
