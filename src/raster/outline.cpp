@@ -93,11 +93,8 @@ bool outline::scan(const rastercontext& context, vertexorder order, const clipwi
     const i64 lean = top.row == middle.row ? slopetopmid + 1 : slopetopmid - slopetopbottom;
     middleonleft = lean <= 0;
 
-    const std::array<edge, 3> edges{edgethrough(top, slopetopbottom), edgethrough(top, slopetopmid),
-                                    edgethrough(middle, slopemidbottom)};
-    const int left = int{middleonleft};
-    const int right = 1 - left;
-    halves = {{{edges[left], edges[right]}, {edges[2 * left], edges[2 * right]}}};
+    straight = edgethrough(top, slopetopbottom);
+    bent = {edgethrough(top, slopetopmid), edgethrough(middle, slopemidbottom)};
     return true;
 }
 

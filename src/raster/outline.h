@@ -4,6 +4,8 @@
 #include "raster/rastercontext.h"
 #include "toolkit/rendertarget.h"
 
+#include <utility>
+
 namespace nuvo::raster {
 
 // What decides which vertex is the top, the middle and the bottom one.
@@ -28,12 +30,6 @@ struct edge {
 };
 
 struct outline {
-    // The rows above the middle corner, or those from it on.
-    struct half {
-        edge left;
-        edge right; // the first column that is not covered
-    };
-
     corner top;
     corner middle;
     corner bottom;
@@ -44,16 +40,25 @@ struct outline {
     i64 slopemidbottom;
     i64 slopetopbottom;
 
-    std::array<half, 2> halves;
-    int firstrow; // inside the clip window
+    edge straight;            // from top to bottom
+    std::array<edge, 2> bent; // through the middle corner: the upper half and the lower
+    int firstrow;             // inside the clip window
     int endrow;
 
     // False, leaving the members undefined, if the triangle covers no row of the window.
     bool scan(const rastercontext& context, vertexorder order, const clipwindow& window);
 
-    // 0 for the upper half and 1 for the lower. Looking a half up by this, instead of walking the
-    // two in turn, saves a small triangle one branch that cannot be predicted.
+    // Looking the half up, instead of walking the two in turn, saves a small triangle a branch that
+    // could not be predicted.
     int halfof(int row) const { return row >= middle.row ? 1 : 0; }
+
+    // The first column that a row covers and the first that it does not, before clipping.
+    std::pair<int, int> columnsof(int row) const {
+        const int one = straight.column(row);
+        const int other = bent[halfof(row)].column(row);
+        const int swap = (other - one) & -int{middleonleft};
+        return {one + swap, other - swap};
+    }
 };
 
 } // namespace nuvo::raster

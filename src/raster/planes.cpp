@@ -128,16 +128,17 @@ weightplanes::weightplanes(const rastercontext& context, const outline& shape) {
     const corner& top = shape.top;
     const corner& middle = shape.middle;
     if (shape.middleonleft) {
-        edgestep = {stepalong(shape.slopetopmid), stepalong(shape.slopemidbottom)};
+        upperstep = stepalong(shape.slopetopmid);
+        lowerstep = stepalong(shape.slopemidbottom);
         // A level top edge has no rows on which to get from the top corner to the middle one.
         const int start = top.row == middle.row ? middle.vertex : top.vertex;
         const int upperskipped = std::min(shape.firstrow, middle.row) - top.row;
         const int lowerskipped = std::max(-middle.row, 0);
         edgeweights =
-            onlyvertex(start) + all(upperskipped) * edgestep[0] + all(lowerskipped) * edgestep[1];
+            onlyvertex(start) + all(upperskipped) * upperstep + all(lowerskipped) * lowerstep;
     } else {
-        edgestep.fill(stepalong(shape.slopetopbottom));
-        edgeweights = onlyvertex(top.vertex) + all(shape.firstrow - top.row) * edgestep[0];
+        upperstep = lowerstep = stepalong(shape.slopetopbottom);
+        edgeweights = onlyvertex(top.vertex) + all(shape.firstrow - top.row) * upperstep;
     }
 }
 

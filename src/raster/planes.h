@@ -44,11 +44,12 @@ struct textureplanes {
 // How much each vertex counts: 32767 at the vertex, 0 along the opposite edge. The floats have
 // vertex i in lane i, the signed words in lanes 2i and 2i + 1.
 struct weightplanes {
-    words8 weightstep;               // per column
-    words8 weightstep2;              // per pair of columns
-    std::array<floats4, 2> edgestep; // per row down the left edge, in each half
-    floats4 edgeweights;             // on the left edge
-    bool hasarea;                    // if not, the rest means nothing
+    words8 weightstep;  // per column
+    words8 weightstep2; // per pair of columns
+    floats4 upperstep;  // per row down the left edge
+    floats4 lowerstep;
+    floats4 edgeweights; // on the left edge
+    bool hasarea;        // if not, the rest means nothing
 
     weightplanes(const rastercontext& context, const outline& shape);
 
@@ -58,7 +59,9 @@ struct weightplanes {
         return leftedge >= 0 ? weights : advanced(weights, weightstep, -leftedge);
     }
 
-    void nextrow(int half) { edgeweights = edgeweights + edgestep[half]; }
+    void nextrow(int half) {
+        edgeweights = edgeweights + select(ints4::all(-half), lowerstep, upperstep);
+    }
 
 private:
     static words8 advanced(words8 weights, words8 step, int columns);

@@ -76,6 +76,13 @@ private:
     words8 colourdx4;
 };
 
+// A copy whose address no other file's code has seen. The compiler can then tell that storing
+// pixels leaves it alone, and keeps it in registers.
+template <class value>
+value unshared(const value& original) {
+    return original;
+}
+
 // ---- Untextured
 
 class span_flat {
@@ -102,7 +109,7 @@ public:
     static constexpr vertexorder order = vertexorder::byexactrow;
 
     colouredspan(const rastercontext& context, const outline& shape)
-        : colours(context, shape, rounding::towardzero) {}
+        : colours(unshared(colourplane(context, shape, rounding::towardzero))) {}
 
     static bool ready() { return true; }
     void nextrow(int /*half*/) { colours.nextrow(); }
@@ -174,7 +181,9 @@ public:
 
     pixels4 operator()(quad at) const {
         (stages::operator()(at), ...);
-        return narrow(at.value.first, at.value.second);
+        const pixels4 pixels = narrow(at.value.first, at.value.second);
+        constexpr bool keyed = (std::same_as<stages, key> || ...);
+        return keyed ? select(at.holes, at.target, pixels) : pixels;
     }
 
 private:
@@ -193,7 +202,8 @@ public:
     static constexpr vertexorder order = vertexorder::byexactrow;
 
     texturedspan(const rastercontext& context, const outline& shape)
-        : colours(context, shape, rounding::towardzero), planes(context, shape), shade(context) {}
+        : colours(unshared(colourplane(context, shape, rounding::towardzero))),
+          planes(unshared(textureplanes(context, shape))), shade(context) {}
 
     bool ready() const { return shade.ready(); }
 
@@ -224,8 +234,9 @@ public:
     static constexpr vertexorder order = vertexorder::byroundedrow;
 
     weightedspan(const rastercontext& context, const outline& shape)
-        : colours(context, shape, rounding::tonearest), planes(context, shape),
-          weights(context, shape), shade(context) {}
+        : colours(unshared(colourplane(context, shape, rounding::tonearest))),
+          planes(unshared(textureplanes(context, shape))),
+          weights(unshared(weightplanes(context, shape))), shade(context) {}
 
     bool ready() const { return weights.hasarea && shade.ready(); }
 

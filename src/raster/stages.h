@@ -29,6 +29,7 @@ struct quad {
     words8 coordinates{}; // (u, v) of each pixel
     pairs weights{};      // of the three vertices, laid out as in weightplanes
     pixels4 texels{};     // if there is only one texture
+    pixels4 holes{};      // all ones where nothing is to be drawn
     pairs value{};        // the result so far, which may pass 255 until it is stored
 };
 
@@ -118,13 +119,14 @@ inline words8 indicesof(words8 columnsandrows) {
     return as<words8>(narrow(columnsandrows, columnsandrows));
 }
 
+// Four elements of a table: two in lanes 0 and 1 of each half of the result.
 template <class element>
-pixels4 gather(const element* table, words8 indices) {
+std::array<pixels4, 2> gather(const element* table, words8 indices) {
+    const auto two = [&](u32 both) {
+        return pixels4::two(table[both & 0xffff], table[both >> 16]);
+    };
     const u64 four = indices.lowhalf();
-    const auto low = static_cast<u32>(four);
-    const auto high = static_cast<u32>(four >> 32);
-    return pixels4::of(table[low & 0xffff], table[low >> 16], table[high & 0xffff],
-                       table[high >> 16]);
+    return {two(static_cast<u32>(four)), two(static_cast<u32>(four >> 32))};
 }
 
 template <class addressing>
@@ -137,13 +139,10 @@ struct onetexture {
 
     bool ready() const { return texels != nullptr; }
 
-    pixels4 fetch(words8 coordinates) const {
-        return gather(texels, indicesof(address(coordinates)));
-    }
-
     void operator()(quad& at) const {
-        at.texels = fetch(at.coordinates);
-        at.value = pairs::of(at.texels);
+        const auto [first, second] = gather(texels, indicesof(address(at.coordinates)));
+        at.texels = joinlowhalves(first, second);
+        at.value = {widenlow(first), widenlow(second)};
     }
 };
 
@@ -160,11 +159,12 @@ struct threetextures {
     bool ready() const { return textures[0].ready() && textures[1].ready() && textures[2].ready(); }
 
     template <int vertex>
-    pairs share(const quad& at) const {
+    pairs share(quad at) const {
         const auto weighed = [](words8 texels, words8 weights) {
             return multiplyhighsigned(texels, shuffle<vertex, vertex, vertex, vertex>(weights));
         };
-        return eachpair(weighed, pairs::of(textures[vertex].fetch(at.coordinates)), at.weights);
+        textures[vertex](at);
+        return eachpair(weighed, at.value, at.weights);
     }
 
     void operator()(quad& at) const {
@@ -240,16 +240,11 @@ struct alpha : stateless {
     }
 };
 
-// Where the texel is 0 the target stays as it is, so this comes last.
+// Where the texel is 0 the target stays as it is.
 struct key : stateless {
     using stateless::stateless;
 
-    void operator()(quad& at) const {
-        const words8 holes = as<words8>(iszero(at.texels));
-        at.value = eachpair([](words8 hole, words8 d, words8 s) { return select(hole, d, s); },
-                            pairs{shuffle<0, 0, 1, 1>(holes), shuffle<2, 2, 3, 3>(holes)},
-                            pairs::of(at.target), at.value);
-    }
+    void operator()(quad& at) const { at.holes = iszero(at.texels); }
 };
 
 // ---- Light and fog
@@ -269,10 +264,11 @@ struct intensity {
 
     void operator()(quad& at) const {
         const words8 indices = minimumsigned(indicesof(limit(at.coordinates) >> shift), lastindex);
-        const words8 factors =
-            shufflehalves<0, 0, 2, 2>(as<words8>(gather(map.data(), indices)) << 8);
-        at.value = {multiplyhigh(at.value.first, shuffle<0, 0, 1, 1>(factors)),
-                    multiplyhigh(at.value.second, shuffle<2, 2, 3, 3>(factors))};
+        const auto [first, second] = gather(map.data(), indices);
+        const auto darkened = [](words8 s, words8 bytes) {
+            return multiplyhigh(s, shuffle<0, 0, 1, 1>(shufflelow<0, 0, 2, 2>(bytes << 8)));
+        };
+        at.value = eachpair(darkened, at.value, pairs{as<words8>(first), as<words8>(second)});
     }
 };
 

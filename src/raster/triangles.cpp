@@ -7,28 +7,27 @@ namespace {
 
 using namespace raster;
 
-// Flattened, so that a span's state stays in registers however many variants share a stage.
+// Flattened, or a stage that many variants share would be called instead of inlined.
 template <class span>
 [[gnu::flatten]] void triangle(const rastercontext& context) {
-    const clipwindow window = rendertarget;
     outline shape;
-    if (!shape.scan(context, span::order, window)) {
+    if (!shape.scan(context, span::order, rendertarget)) {
         return;
     }
     span rows(context, shape);
     if (!rows.ready()) {
         return;
     }
+    const clipwindow window = rendertarget;
     for (int row = shape.firstrow; row < shape.endrow; ++row) {
-        const int half = shape.halfof(row);
-        const int leftedge = shape.halves[half].left.column(row);
-        const int first = std::max(leftedge, 0);
-        const int end = std::min(shape.halves[half].right.column(row), window.width);
+        const auto [left, right] = shape.columnsof(row);
+        const int first = std::max(left, 0);
+        const int end = std::min(right, window.width);
         if (first < end) {
             pixel* const pixels = window.base + std::ptrdiff_t{row} * window.pitch + first;
-            rows.draw({pixels, end - first, first, leftedge, window.width - first});
+            rows.draw({pixels, end - first, first, left, window.width - first});
         }
-        rows.nextrow(half);
+        rows.nextrow(shape.halfof(row));
     }
 }
 

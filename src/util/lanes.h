@@ -20,6 +20,11 @@ struct pixels4 {
         return {_mm_setr_epi32(static_cast<int>(a), static_cast<int>(b), static_cast<int>(c),
                                static_cast<int>(d))};
     }
+    // Lanes 2 and 3 are 0.
+    static pixels4 two(pixel a, pixel b) {
+        return {_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(a)),
+                                   _mm_cvtsi32_si128(static_cast<int>(b)))};
+    }
     static pixels4 load(const pixel* from) {
         return {_mm_loadu_si128(reinterpret_cast<const __m128i*>(from))};
     }
@@ -372,6 +377,11 @@ inline floats4 operator/(floats4 a, floats4 b) {
 template <int a, int b, int c, int d>
 floats4 shuffle(floats4 value) {
     return {_mm_shuffle_ps(value.bits, value.bits, _MM_SHUFFLE(d, c, b, a))};
+}
+
+inline floats4 select(ints4 mask, floats4 whereset, floats4 whereclear) {
+    const __m128 bits = _mm_castsi128_ps(mask.bits);
+    return {_mm_or_ps(_mm_and_ps(bits, whereset.bits), _mm_andnot_ps(bits, whereclear.bits))};
 }
 
 inline floats4 joinlowhalves(floats4 a, floats4 b) {
