@@ -336,6 +336,18 @@ TEST_F(triangles, drawnothingwithoutaplaceorasource) {
     }
 }
 
+// Guard pixels would not show a pixel being read and put back, but a sanitizer does.
+TEST_F(triangles, touchnothingpastthelastpixel) {
+    context.setpositions(at(-50, -50), at(-50, 200), at(200, -50));
+    context.colour[0] = 1;
+    for (int length = 1; length <= 17; ++length) {
+        image row(length);
+        rendertarget = {row.data(), length, 1, length};
+        triangle_flat(context);
+        EXPECT_EQ(row, image(length, 1));
+    }
+}
+
 // Between its rows a texture has another one, which is all that a stray read could find here.
 TEST_F(triangles, wildcoordinatesandboundsstayinsidethetexture) {
     for (int index = 0; index < texelcount; ++index) {
@@ -394,11 +406,11 @@ TEST_F(dispatchers, formodelsgobyrastermode) {
         expectchoice("tex_wrap_modulate_alpha" + suffix, [&] { dispatch_tex_alpha(context, fog); });
         for (int mode = -1; mode <= 5; ++mode) {
             SCOPED_TRACE(mode);
-            const auto named = [&](const std::string& start, const std::string& end) {
-                return mode < 0 || mode > 4 ? ""
-                       : mode == 3          ? start + "_add" + end
-                       : mode == 4          ? start + "_subtract" + end
-                                            : start + "_modulate" + end + suffix;
+            const std::string combine = std::array{"",     "_modulate", "_modulate", "_modulate",
+                                                   "_add", "_subtract", ""}[mode + 1];
+            const auto named = [&](std::string name, const std::string& treatment) {
+                name.append(combine).append(treatment).append(combine == "_modulate" ? suffix : "");
+                return combine.empty() ? "" : name;
             };
             const auto opaque = [&](const std::string& variant, bool wrapu, bool wrapv) {
                 expectchoice(
