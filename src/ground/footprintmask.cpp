@@ -52,7 +52,8 @@ footprint footprint::blank(memorymanager& manager, i64 bytecount, footprintmask*
         return {reuse, nullptr};
     }
     auto created = std::make_unique<footprintmask>(manager, bytecount);
-    return {created.get(), std::move(created)};
+    footprintmask* const mask = created.get();
+    return {mask, std::move(created)};
 }
 
 void filltriangle(footprintmask& mask, celltriangle corners) {
