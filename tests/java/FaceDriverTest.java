@@ -56,6 +56,18 @@ class FaceDriverTest extends RendererStage {
     }
 
     @Test
+    void aTextureMayRepeatOneWayOnly() {
+        define(1, texture -> {
+            texture.wrapV = false;
+            texture.texels = (u, v) -> u < 64 && v < 64 ? 0xffff0000 : 0xff0000ff;
+        });
+        // One repeat covers the top left quarter of the square.
+        draw(square().texture(1).vertex(0, -32, 0).vertex(-32, 0, 0).planar(0, 4, 5).build(this));
+        assertColour(lit & 0xff0000, rgb(72, 40), 2, "repeated across");
+        assertColour(lit & 0x0000ff, rgb(40, 72), 2, "drawn out downward");
+    }
+
+    @Test
     void aTextureScrolls() {
         define(1, texture -> {
             texture.scrollU = 64;

@@ -50,7 +50,7 @@ abstract class RendererStage extends Stage {
 
     /** What a test may vary of a texture's record. */
     static final class Texture {
-        boolean opaque = true, texelAlpha, hidden;
+        boolean opaque = true, wrapV = true, texelAlpha, hidden;
         int kind, rasterMode, scrollU;
         IntBinaryOperator texels = (u, v) -> 0xffffffff;
     }
@@ -68,7 +68,8 @@ abstract class RendererStage extends Stage {
         int[] texels = new int[128 * 128];
         Arrays.setAll(texels, i -> texture.texels.applyAsInt(i % 128, i / 128));
         toolkit.A((short)id, 0, 0, texture.opaque, texture.texelAlpha, texture.hidden,
-                  texture.scrollU, 0, texture.kind, 0, texture.rasterMode, true, true, texels);
+                  texture.scrollU, 0, texture.kind, 0, texture.rasterMode, true, texture.wrapV,
+                  texels);
     }
 
     /** Asserts that exactly this rectangle, without its right and bottom edges, is not black. */
