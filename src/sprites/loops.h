@@ -2,11 +2,12 @@
 // a loop holds nothing but its own arithmetic.
 #pragma once
 
-#include "platform/bulk.h"
 #include "sprites/blit.h"
 #include "sprites/stages.h"
 #include "sprites/stretch.h"
 #include "sprites/transform.h"
+
+#include <utility>
 
 namespace nuvo {
 
@@ -16,23 +17,23 @@ namespace nuvo {
 // Stored pixels in their order.
 template <class source>
 struct rowcursor {
-    source from;
+    source stored;
     std::size_t offset;
 
-    texels4 next() { return from.load(std::exchange(offset, offset + 4)); }
-    texels4 last(int count) const { return from.load(offset, count); }
+    texels4 next() { return stored.load(std::exchange(offset, offset + 4)); }
+    texels4 last(int count) const { return stored.load(offset, count); }
 };
 
 // Along one stored row, by a step of 16.16 bits.
 template <class source>
 struct scaledcursor {
-    source from;
+    source stored;
     std::size_t row;
     u32 u, step;
 
-    texels4 next() { return from.gather(row, {advance(), advance(), advance(), advance()}); }
+    texels4 next() { return stored.gather(row, {advance(), advance(), advance(), advance()}); }
     texels4 last(int count) {
-        return from.gather(row,
+        return stored.gather(row,
                            {advance(), count > 1 ? advance() : 0, count > 2 ? advance() : 0, 0});
     }
 
@@ -44,7 +45,7 @@ template <class source>
 class affinecursor {
 public:
     affinecursor(const spriteimage& image, const spritetransform& transform)
-        : from(image), pitch(static_cast<u32>(image.pitch)), ulanes(ramp(transform.u.percolumn)),
+        : stored(image), pitch(static_cast<u32>(image.pitch)), ulanes(ramp(transform.u.percolumn)),
           vlanes(ramp(transform.v.percolumn)), ustep(ints4::all(transform.u.percolumn) << 2),
           vstep(ints4::all(transform.v.percolumn) << 2) {}
 
@@ -60,9 +61,9 @@ public:
         const ints4 here = offsets();
         ulanes = ulanes + ustep;
         vlanes = vlanes + vstep;
-        return from.gather(0, unpack(here));
+        return stored.gather(0, unpack(here));
     }
-    texels4 last(int count) const { return from.gather(0, unpack(offsets() & firstlanes(count))); }
+    texels4 last(int count) const { return stored.gather(0, unpack(offsets() & firstlanes(count))); }
 
 private:
     static ints4 ramp(i32 step) {
@@ -70,21 +71,44 @@ private:
     }
     ints4 offsets() const { return (vlanes >> affineshift) * pitch + (ulanes >> affineshift); }
 
-    source from;
+    source stored;
     u32 pitch;
     ints4 ulanes, vlanes;
     ints4 ustep, vstep;
 };
 
+// ---- Runs
+
+template <class cursor, class rule>
+void drawfour(pixel* to, cursor& from, const rule& apply) {
+    apply(from.next(), pixels4::load(to)).store(to);
+}
+
+template <class cursor, class rule>
+void draweight(pixel* to, cursor& from, const rule& apply) {
+    drawfour(to, from, apply);
+    drawfour(to + 4, from, apply);
+}
+
+// Most of a typical image with alpha is opaque or transparent, and there the same pixels come
+// cheaper.
+inline void draweight(pixel* to, rowcursor<directsource>& from, const always<asis, alphaover>& apply) {
+    switch (from.stored.coverageofeight(from.offset)) {
+    case coverage::transparent: from.offset += 8; break;
+    case coverage::opaque: draweight(to, from, always(asis{}, opaqueover{})); break;
+    case coverage::mixed:
+        drawfour(to, from, apply);
+        drawfour(to + 4, from, apply);
+    }
+}
+
 template <class cursor, class rule>
 void drawrun(pixel* to, int count, cursor from, const rule& apply) {
-    const auto drawfour = [&](pixel* at) { apply(from.next(), pixels4::load(at)).store(at); };
     for (; count >= 8; count -= 8, to += 8) {
-        drawfour(to);
-        drawfour(to + 4);
+        draweight(to, from, apply);
     }
     if (count >= 4) {
-        drawfour(to);
+        drawfour(to, from, apply);
         count -= 4;
         to += 4;
     }

@@ -14,6 +14,8 @@ struct texels4 {
     pixels4 iskey; // all ones where the stored value is 0; only keyed rules look at it
 };
 
+enum class coverage { transparent, opaque, mixed };
+
 // Stored colours.
 class directsource {
 public:
@@ -26,6 +28,20 @@ public:
     texels4 gather(std::size_t base, const std::array<u32, 4>& at) const {
         const pixel* from = pixels + base;
         return withkey(pixels4::of(from[at[0]], from[at[1]], from[at[2]], from[at[3]]));
+    }
+
+    // What the alphas of eight pixels have in common. This is work for the integer units, which
+    // blending leaves idle.
+    coverage coverageofeight(std::size_t offset) const {
+        constexpr u64 alphas = u64{alphamask} << 32 | alphamask;
+        const auto pair = [from = pixels + offset](int first) {
+            return from[first] | u64{from[first + 1]} << 32;
+        };
+        if ((pair(0) & pair(2) & pair(4) & pair(6) & alphas) == alphas) {
+            return coverage::opaque;
+        }
+        const bool shows = ((pair(0) | pair(2) | pair(4) | pair(6)) & alphas) != 0;
+        return shows ? coverage::mixed : coverage::transparent;
     }
 
 private:

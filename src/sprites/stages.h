@@ -56,6 +56,15 @@ private:
 
 // ---- Blends, besides those of toolkit/blends.h
 
+// d = (m * weight + d * (256 - weight)) >> 8
+struct translucent {
+    words8 weight;
+
+    pixels4 operator()(pixels4 source, pixels4 target) const {
+        return interpolate(target, source, weight);
+    }
+};
+
 // d = (m * shown + d * left) >> 8, where shown + left is 256 at most.
 struct fade {
     weights shown, left;
@@ -64,6 +73,14 @@ struct fade {
         return joinhighbytes(bluered(source) * shown.blueandred + bluered(target) * left.blueandred,
                              greenalpha(source) * shown.greenandalpha +
                                  greenalpha(target) * left.greenandalpha);
+    }
+};
+
+// alphaover where a is 255: d = (s * 255 + d) >> 8, which is s, less 1 if d is below it.
+struct opaqueover {
+    pixels4 operator()(pixels4 source, pixels4 target) const {
+        const pixels4 excess = subtractsaturated(source, target);
+        return subtractsaturated(source, lesserbytes(excess, pixels4::all(0x01010101)));
     }
 };
 

@@ -158,6 +158,10 @@ inline pixels4 subtractsaturated(pixels4 a, pixels4 b) {
     return {_mm_subs_epu8(a.bits, b.bits)};
 }
 
+inline pixels4 lesserbytes(pixels4 a, pixels4 b) {
+    return {_mm_min_epu8(a.bits, b.bits)};
+}
+
 // Per byte, modulo 256.
 inline pixels4 addbytes(pixels4 a, pixels4 b) {
     return {_mm_add_epi8(a.bits, b.bits)};
