@@ -1,33 +1,183 @@
+/**
+ * A sprite of 8-bit indices into a palette, in which the index 0 is transparent.
+ *
+ * <p>The stored pixels lie in a frame whose margins, the pads, are 0 until {@link #l} sets them.
+ * Draws place the frame, and change only what is inside the toolkit's clip. Pixels are picked,
+ * never filtered.
+ *
+ * <p>A draw first applies its colour to each pixel. Pre-blend 0 tints: every channel becomes {@code
+ * pixel * colour / 256}. Pre-blend 1 does nothing. Pre-blend 2 mixes: the colour's alpha is how
+ * much of the pixel is kept, and the rest is the colour. Blend 0 then stores every pixel. Blend 1
+ * stores all but the transparent ones; with a tint, the colour's alpha is also the opacity of the
+ * whole sprite. Blend 2 adds all but the transparent ones to the target, stopping at 255.
+ *
+ * <p>Every method but the creators and {@link #pa} throws {@link NullPointerException} while the
+ * object has no sprite, as does any method that is given a null or destroyed object, or a null
+ * array that it needs. A sprite whose pool has been emptied draws nothing.
+ */
 public class va {
+    /** The address of the native sprite, or 0. Only the library may change it. */
     long nativeid;
 
-    public native void sa(c a0, k a1, int[] a2, byte[] a3, int a4, int a5, int a6, int a7);
+    /**
+     * Creates a sprite from a palette and indices. It does not destroy a sprite that this object
+     * already has.
+     *
+     * @param toolkit whose target the sprite draws into; it must outlive the sprite
+     * @param pool where the pixels are kept
+     * @param palette colours 0xAARRGGBB, or null; an index without an entry has the colour 0
+     * @param indices one unsigned byte per pixel
+     * @param offset index of the top-left pixel in the array
+     * @param scan elements from one row to the next; may be 0 or negative
+     * @param width stored columns, 0 or more
+     * @param height stored rows, 0 or more
+     * @throws IllegalArgumentException for a negative size, or rows that leave the array
+     * @throws OutOfMemoryError if the pool can not hold the pixels
+     */
+    public native void sa(c toolkit, k pool, int[] palette, byte[] indices, int offset, int scan,
+                          int width, int height);
 
-    public native int TA();
-
-    public native int d();
-
-    public native int V();
-
-    public native int ga();
-
-    public native void E(int a0, int a1, int a2, int a3, int a4);
-
-    public native void PA(int a0, int a1, int a2, int a3, int a4, int a5, int a6);
-
-    public native void XA(int a0, int a1, int a2, int a3, int a4, int a5, int a6);
-
-    public native void l(int a0, int a1, int a2, int a3);
-
-    public native void KA(int[] a0);
-
-    public native void ta(float a0, float a1, float a2, float a3, float a4, float a5, int a6,
-                          int a7, int a8);
-
+    /** Destroys the sprite, if there is one. */
     public native void pa();
 
-    public native void LA(int a0, int a1, g a2, int a3, int a4);
+    /**
+     * Returns the stored width.
+     *
+     * @return the number of stored columns
+     */
+    public native int TA();
 
-    public native void G(float a0, float a1, float a2, float a3, float a4, float a5, g a6, int a7,
-                         int a8);
+    /**
+     * Returns the stored height.
+     *
+     * @return the number of stored rows
+     */
+    public native int V();
+
+    /**
+     * Returns the frame's width.
+     *
+     * @return the stored width plus the left and right pads
+     */
+    public native int d();
+
+    /**
+     * Returns the frame's height.
+     *
+     * @return the stored height plus the top and bottom pads
+     */
+    public native int ga();
+
+    /**
+     * Sets the pads, in pixels. They may be negative.
+     *
+     * @param left margin left of the stored pixels
+     * @param top margin above them
+     * @param right margin right of them
+     * @param bottom margin below them
+     */
+    public native void l(int left, int top, int right, int bottom);
+
+    /**
+     * Reads the pads.
+     *
+     * @param out receives left, top, right and bottom
+     * @throws IllegalArgumentException if it has fewer than 4 elements
+     */
+    public native void KA(int[] out);
+
+    /**
+     * Draws the sprite.
+     *
+     * @param x target column of the frame's left edge
+     * @param y target row of the frame's top edge
+     * @param preblend 0 tint, 1 none or 2 mix
+     * @param colour 0xAARRGGBB, for the tint or the mix
+     * @param blend 0 store, 1 transparency or 2 add
+     * @throws IllegalStateException if the toolkit is busy
+     * @throws IllegalArgumentException for an unknown mode, if any of the sprite is inside the clip
+     */
+    public native void E(int x, int y, int preblend, int colour, int blend);
+
+    /**
+     * Draws the part of the sprite that is inside a span clip, as pre-blend 1 with blend 1 would.
+     * The shape's columns count from the left edge of the target.
+     *
+     * @param x target column of the frame's left edge
+     * @param y target row of the frame's top edge
+     * @param shape the span clip
+     * @param clipX where the shape's column 0 lies
+     * @param clipY the target row of the shape's first run
+     * @throws IllegalStateException if the toolkit is busy
+     */
+    public native void LA(int x, int y, g shape, int clipX, int clipY);
+
+    /**
+     * Repeats the frame over a rectangle, cutting the last tiles at its right and bottom edges. A
+     * frame whose width or height is 0 or less draws nothing.
+     *
+     * @param x left column of the rectangle
+     * @param y top row of the rectangle
+     * @param w width of the rectangle; 0 or less draws nothing
+     * @param h height of the rectangle; 0 or less draws nothing
+     * @param preblend 0 tint, 1 none or 2 mix
+     * @param colour 0xAARRGGBB, for the tint or the mix
+     * @param blend 0 store, 1 transparency or 2 add
+     * @throws IllegalStateException if the toolkit is busy
+     * @throws IllegalArgumentException for an unknown mode, if any of the sprite is inside the clip
+     */
+    public native void PA(int x, int y, int w, int h, int preblend, int colour, int blend);
+
+    /**
+     * Stretches the frame over a rectangle. The step is rounded down, so a padded sprite may reach
+     * a pixel past the rectangle. Nothing is drawn of a frame whose width or height is 0 or less,
+     * or of a sprite that stores more than 65536 pixels either way.
+     *
+     * @param x target column of the frame's left edge
+     * @param y target row of the frame's top edge
+     * @param w width of the rectangle; 0 or less draws nothing
+     * @param h height of the rectangle; 0 or less draws nothing
+     * @param preblend 0 tint, 1 none or 2 mix
+     * @param colour 0xAARRGGBB, for the tint or the mix
+     * @param blend 0 store, 1 transparency or 2 add
+     * @throws IllegalArgumentException for an unknown mode, if any of the sprite is inside the clip
+     */
+    public native void XA(int x, int y, int w, int h, int preblend, int colour, int blend);
+
+    /**
+     * Maps the frame onto a parallelogram. An unknown mode draws nothing, and so does a
+     * parallelogram that is flat or not finite. A shear is left out if the sprite's rows run
+     * exactly right to left, or its columns exactly sideways.
+     *
+     * @param x0 target column of the frame's top-left corner
+     * @param y0 target row of the frame's top-left corner
+     * @param x1 target column of the frame's top-right corner
+     * @param y1 target row of the frame's top-right corner
+     * @param x2 target column of the frame's bottom-left corner
+     * @param y2 target row of the frame's bottom-left corner
+     * @param preblend 0 tint, 1 none or 2 mix
+     * @param colour 0xAARRGGBB, for the tint or the mix
+     * @param blend 0 store, 1 transparency or 2 add
+     * @throws IllegalStateException if the toolkit is busy
+     */
+    public native void ta(float x0, float y0, float x1, float y1, float x2, float y2, int preblend,
+                          int colour, int blend);
+
+    /**
+     * Maps the frame onto a parallelogram, as {@link #ta} does with pre-blend 1 and blend 1, but
+     * only inside a span clip. The shape's columns count from the left edge of the target.
+     *
+     * @param x0 target column of the frame's top-left corner
+     * @param y0 target row of the frame's top-left corner
+     * @param x1 target column of the frame's top-right corner
+     * @param y1 target row of the frame's top-right corner
+     * @param x2 target column of the frame's bottom-left corner
+     * @param y2 target row of the frame's bottom-left corner
+     * @param shape the span clip
+     * @param clipX where the shape's column 0 lies
+     * @param clipY the target row of the shape's first run
+     * @throws IllegalStateException if the toolkit is busy
+     */
+    public native void G(float x0, float y0, float x1, float y1, float x2, float y2, g shape,
+                         int clipX, int clipY);
 }

@@ -34,7 +34,7 @@ struct scaledcursor {
     texels4 next() { return stored.gather(row, {advance(), advance(), advance(), advance()}); }
     texels4 last(int count) {
         return stored.gather(row,
-                           {advance(), count > 1 ? advance() : 0, count > 2 ? advance() : 0, 0});
+                             {advance(), count > 1 ? advance() : 0, count > 2 ? advance() : 0, 0});
     }
 
     u32 advance() { return std::exchange(u, u + step) >> fixedshift; }
@@ -54,16 +54,18 @@ public:
         affinecursor moved = *this;
         moved.ulanes = ulanes + ints4::all(u);
         moved.vlanes = vlanes + ints4::all(v);
+        moved.ahead = moved.offsets();
         return moved;
     }
 
     texels4 next() {
-        const ints4 here = offsets();
+        const ints4 here = ahead;
         ulanes = ulanes + ustep;
         vlanes = vlanes + vstep;
+        ahead = offsets();
         return stored.gather(0, unpack(here));
     }
-    texels4 last(int count) const { return stored.gather(0, unpack(offsets() & firstlanes(count))); }
+    texels4 last(int count) const { return stored.gather(0, unpack(ahead & firstlanes(count))); }
 
 private:
     static ints4 ramp(i32 step) {
@@ -75,6 +77,7 @@ private:
     u32 pitch;
     ints4 ulanes, vlanes;
     ints4 ustep, vstep;
+    ints4 ahead{}; // the offsets are worked out a step early, so that no load waits for them
 };
 
 // ---- Runs
@@ -92,13 +95,12 @@ void draweight(pixel* to, cursor& from, const rule& apply) {
 
 // Most of a typical image with alpha is opaque or transparent, and there the same pixels come
 // cheaper.
-inline void draweight(pixel* to, rowcursor<directsource>& from, const always<asis, alphaover>& apply) {
+inline void draweight(pixel* to, rowcursor<directsource>& from,
+                      const always<asis, alphaover>& apply) {
     switch (from.stored.coverageofeight(from.offset)) {
     case coverage::transparent: from.offset += 8; break;
     case coverage::opaque: draweight(to, from, always(asis{}, opaqueover{})); break;
-    case coverage::mixed:
-        drawfour(to, from, apply);
-        drawfour(to + 4, from, apply);
+    case coverage::mixed: drawfour(to, from, apply); drawfour(to + 4, from, apply);
     }
 }
 
