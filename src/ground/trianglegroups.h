@@ -36,7 +36,7 @@ constexpr grouplayout layoutof(trianglegroup group) {
 // Where a triangle's data lie. These are indices, not pointers, so they outlast a moving pool.
 struct storedtriangle {
     trianglegroup group;
-    int index; // of its vertex indices, texture coordinates and half code; its colours are at 3 *
+    int index; // of its vertex indices, its texture coordinates and its half code
     int firstid;
     int firstscale;
 

@@ -57,15 +57,16 @@ void dividetile(groundmap& map, gridplace at, i32 maskentry) {
 }
 
 // Cut points are rounded, and must still count as lying on the line.
+constexpr float diagonalslack = 0.01F;
 constexpr float nearsidelimit = 128.001F;
 constexpr float farsidelimit = 127.99F;
 
 tilehalf halfof(const std::array<vector3, 3>& corners, diagonal along) {
     const auto all = [&](auto holds) { return std::all_of(corners.begin(), corners.end(), holds); };
     if (along == diagonal::main) {
-        return all([](vector3 p) { return p.z >= p.x; })   ? tilehalf::leftof
-               : all([](vector3 p) { return p.x >= p.z; }) ? tilehalf::rightof
-                                                           : tilehalf::whole;
+        return all([](vector3 p) { return p.z - p.x >= -diagonalslack; })   ? tilehalf::leftof
+               : all([](vector3 p) { return p.x - p.z >= -diagonalslack; }) ? tilehalf::rightof
+                                                                            : tilehalf::whole;
     }
     return all([](vector3 p) { return p.x + p.z <= nearsidelimit; })  ? tilehalf::nearside
            : all([](vector3 p) { return p.x + p.z >= farsidelimit; }) ? tilehalf::farside

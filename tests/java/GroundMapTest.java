@@ -1,0 +1,205 @@
+import static org.junit.jupiter.api.Assertions.assertEquals;
+import static org.junit.jupiter.api.Assertions.assertNotEquals;
+import static org.junit.jupiter.api.Assertions.assertThrows;
+
+import java.util.Arrays;
+import java.util.List;
+import java.util.Map;
+import org.junit.jupiter.api.Test;
+import org.junit.jupiter.api.function.Executable;
+
+/** Heights, the colours that building gives a tile, and what a map refuses. */
+class GroundMapTest extends GroundStage {
+    private static final int ORANGE = 5 << 10 | 6 << 7 | 100;
+
+    @Test
+    void heightsAreInterpolatedRoundingDownAndAreZeroOutside() {
+        da map = newMap(2, 3, 100, 0, (x, z) -> 1000 - 101 * x + 30 * z * z); // tiles of 64
+        assertEquals(1068, map.oa(2, 3));
+        int[][] cases = {{64, 128, 1019}, {32, 0, 949},     {0, 160, 1195},
+                         {96, 96, 923},   {127, 191, 1066}, {-1, 0, 0},
+                         {0, -1, 0},      {128, 0, 0},      {0, 192, 0}};
+        for (int[] each : cases) {
+            assertEquals(each[2], map.R(each[0], each[1]), each[0] + ", " + each[1]);
+        }
+    }
+
+    /** The colour table's entry, which the top view shows for a texture. */
+    private int rgbOf(int hsl) {
+        toolkit.R((short)9, 0, 0, true, false, false, 0, 0, 0, hsl, 0, false, false);
+        drawTopView(newFlatMap(0, Tile.whole(SIZE).texture(9)));
+        return colourAt(10, 10);
+    }
+
+    private static int lit(int rgb, int light, double intensity) {
+        int scale = (int)(intensity * 256);
+        return eachChannel(rgb, light,
+                           (c, l) -> Math.max(4, Math.min((c * l >> 8) * scale >> 8, 252)));
+    }
+
+    @Test
+    void mapColoursFollowTheSlopeTheLightAndTheShade() {
+        toolkit.la(0xffc080, 0.5f, 0.25f, 3, -4, 0);
+        toolkit.MA(0.75f);
+        // A rise of 96 a tile has the normal (0.6, -0.8, 0). The rows are: rise along x, rise along
+        // z, shade, the lightness that is left of 100, and the light's intensity in hundredths.
+        int[][] cases = {{0, 0, 0, 57, 115},    {96, 0, 0, 57, 125},  {-96, 0, 30, 34, 89},
+                         {0, 96, 74, 2, 107},   {0, 0, 75, 126, 115}, {0, 0, 256, 126, 115},
+                         {-2000, 0, -5, 57, 61}};
+        for (int[] each : cases) {
+            int expected = lit(rgbOf(ORANGE & ~127 | each[3]), 0xffc080, each[4] / 100.0);
+            da map = newMap(WIDE, DEEP, SIZE, 0, (x, z) -> each[0] * x + each[1] * z);
+            for (int i = 0; i < 4; i++) {
+                map.m(1 + i / 2, 2 + i % 2, each[2]);
+                map.m(1 + i / 2, 2 + i % 2, each[2] / 2);
+            }
+            Tile.whole(SIZE).mapColour(ORANGE).build(map, 1, 2);
+            drawTopView(map);
+            assertColour(expected, colourAt(200, 300), 1, Arrays.toString(each));
+        }
+    }
+
+    @Test
+    void aVertexInsideATileTakesItsShareOfEachCorner() {
+        toolkit.la(0xffffff, 1, 1, 0, -1, 0);
+        toolkit.MA(0.25f);
+        // Of tile (0, 1), only the corners at x = 1 are inside the map and have a normal.
+        int expected = lit(rgbOf(ORANGE & ~127 | 100 * (74 - 12) >> 7), 0xffffff, 0.25 + 0.75);
+        da map = newFlatMap(0);
+        map.m(1, 2, 64);
+        new Tile().triangle(96, 32, 128, 32, 96, 64).mapColour(ORANGE).build(map, 0, 1);
+        // Magnified four times, with that vertex at (0, 200).
+        toolkit.l(0);
+        renderer.S(map, -96 * 4, -96 * 4 + 200, 128 * 4 << 8, 0, 1, 1, 2, new byte[][] {{1}});
+        assertColour(expected, pixel(0, 199), 2, "at (96, 32)");
+    }
+
+    @Test
+    void texturesTintAndWeightsFadeTheColours() {
+        int base = rgbOf(ORANGE & ~127 | 57);
+        int tinted = eachChannel(base, 0x949494, (c, grey) -> (c + grey) / 2 * 320 >> 8);
+        int plain = eachChannel(lit(base, 0xffffff, 1), 0, (c, none) -> c * 255 >> 8);
+        int faded = eachChannel(lit(base, 0xffffff, 1), 0x2040ff,
+                                (c, to) -> (c * 153 >> 8) + (to * 102 >> 8));
+        // With texel alpha, the top view shows the triangle's own colours.
+        toolkit.R((short)2, 128, 64, true, true, false, 0, 0, 0, 0, 0, false, false);
+        class Case {
+            Case(String name, int flags, int texture, int weight, int expected) {
+                Tile tile = Tile.whole(SIZE).colour(ORANGE).texture(2, texture, 2);
+                tile.weight(weight > 0 ? 10 : 0, weight).weightColour = 0x2040ff;
+                drawTopView(newFlatMap(flags, tile));
+                assertEquals(expected, colourAt(200, 300), name);
+            }
+        }
+        new Case("tinted", 0, 2, 4, lit(tinted, 0xffffff, 1));
+        new Case("one corner untextured", 0, -1, 0, plain);
+        new Case("one texture without a record", 0, 3, 0, plain);
+        new Case("texel alpha refused", NO_TEXEL_ALPHA, 2, 0, plain);
+        new Case("weighted", 0, -1, 4, faded);
+    }
+
+    private static Tile separateTriangles(int count) {
+        Tile tile = new Tile();
+        for (int i = 0; i < count; i++) {
+            tile.triangle(i + 1, 1, i + 1, 2, i + 1, 3);
+        }
+        return tile;
+    }
+
+    @Test
+    void aRefusedTileLeavesTheOldOneInPlace() {
+        da map = newFlatMap(0, Tile.whole(SIZE));
+        int[] before = draw(map);
+        int bytes = toolkit.xa();
+        Map<String, Tile> refused =
+                Map.of("too many triangles", separateTriangles(86), "too many vertices",
+                       separateTriangles(85), "x outside", Tile.whole(SIZE).with(t -> t.x[5] = 129),
+                       "z outside", Tile.whole(SIZE).with(t -> t.z[0] = -1), "part of a triangle",
+                       Tile.whole(SIZE).with(t -> t.x = new int[4]), "short colours",
+                       Tile.whole(SIZE).with(t -> t.colours = new int[5]), "empty scales",
+                       Tile.whole(SIZE).with(t -> t.textureScales = new int[0]));
+        refused.forEach((name, tile) -> {
+            assertThrows(IllegalArgumentException.class, () -> tile.build(map, 1, 2), name);
+        });
+        assertThrows(NullPointerException.class,
+                     () -> Tile.whole(SIZE).with(t -> t.textureIds = null).build(map, 1, 2));
+        new Tile().build(map, 1, 2);
+        draw(map);
+        assertFrame(before, "after the refusals");
+        assertEquals(bytes, toolkit.xa());
+
+        separateTriangles(84).build(map, 1, 2);
+        draw(map);
+        assertEquals(0, colourAt(200, 300));
+        assertNotEquals(0, colourAt(200, 200));
+    }
+
+    @Test
+    void placesOutsideTheMapAndShortArraysAreRefused() {
+        da map = newFlatMap(0);
+        int[][] good = grid(2, 3, (x, z) -> 0);
+        byte[][] marks = new byte[5][5];
+        List<Executable> outOfRange = List.of(
+                ()
+                        -> new da().GA(toolkit, pool, 0, 3, good, good, SIZE, 0, 0),
+                ()
+                        -> new da().GA(toolkit, pool, 3, 3, good, good, SIZE, 0, 0),
+                ()
+                        -> new da().GA(toolkit, pool, 2, Integer.MAX_VALUE, good, good, SIZE, 0, 0),
+                ()
+                        -> new da().GA(toolkit, pool, 2, 3, good, new int[3][3], SIZE, 0, 0),
+                ()
+                        -> map.oa(WIDE + 1, 0),
+                ()
+                        -> map.m(0, DEEP + 1, 1),
+                ()
+                        -> map.q(WIDE, 0, null),
+                ()
+                        -> Tile.whole(SIZE).build(map, 0, DEEP),
+                ()
+                        -> renderer.ka(map, -1, 0),
+                ()
+                        -> renderer.S(map, 0, 0, 256, 0, 0, WIDE + 1, 1, marks),
+                ()
+                        -> renderer.S(map, 0, 0, 256, 0, -1, 1, 1, marks),
+                ()
+                        -> renderer.S(map, 0, 0, 256, 0, 0, 2, 2, new byte[1][2]),
+                () -> renderer.S(map, 0, 0, 256, 0, 0, 2, 2, new byte[][] {{1, 1}, {1}}));
+        outOfRange.forEach(call -> assertThrows(IllegalArgumentException.class, call));
+        List<Executable> missing =
+                List.of(()
+                                -> new da().GA(toolkit, pool, 2, 3, good, new int[3][], SIZE, 0, 0),
+                        ()
+                                -> renderer.S(map, 0, 0, 256, 0, 0, 2, 2, new byte[2][]),
+                        () -> renderer.ka(null, 0, 0), () -> new da().R(0, 0));
+        missing.forEach(call -> assertThrows(NullPointerException.class, call));
+    }
+
+    @Test
+    void aMapRefusesWhatNeedsMemoryThatHasGone() {
+        pool = newPool(1 << 20);
+        da map = newFlatMap(SHADOWS, Tile.whole(SIZE));
+        int[] before = draw(map);
+        int bytes = toolkit.xa();
+        map.U();
+        assertEquals(bytes - 17 * (WIDE + 1) * (DEEP + 1), toolkit.xa());
+        List<Executable> building =
+                List.of(()
+                                -> Tile.whole(SIZE).build(map, 0, 0),
+                        () -> map.m(0, 0, 1), () -> map.la(1, 0, 0, 0, 100, 0, new int[9]));
+        building.forEach(call -> assertThrows(IllegalStateException.class, call));
+        draw(map);
+        assertFrame(before, "without the build data");
+
+        d footprint = keep(map.q(0, 0, null));
+        pool.KA();
+        pool = newPool(1 << 20);
+        List<Executable> using = List.of(
+                ()
+                        -> map.R(1, 1),
+                ()
+                        -> draw(map),
+                () -> drawTopView(map), () -> newFlatMap(SHADOWS).H(footprint, 0, 0, 0, 0, 0));
+        using.forEach(call -> assertThrows(IllegalStateException.class, call));
+    }
+}
