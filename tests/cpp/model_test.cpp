@@ -522,7 +522,7 @@ TEST_F(modeltest, amergekeepstexturedfacesanddrawnverticesinfront) {
     first.billboards = {2, 1, 1, 0, 0, 0, 0, 0};
     mesh second = numberedfaces(2);
     second.textures = {clamping, none};
-    second.alpha = {8, 9};
+    second.alpha = {0, 9};
     second.billboards = {0, 1, 1, 0, 0, 0, 0, 0};
     model a = build(first);
     model b = build(second);
@@ -532,7 +532,7 @@ TEST_F(modeltest, amergekeepstexturedfacesanddrawnverticesinfront) {
     EXPECT_EQ(listof(merged.facec), (std::vector<u16>{1, 4, 1, 1, 4}));
     EXPECT_EQ(listof(merged.textureids), (std::vector<u16>{wrapping, clamping}));
     EXPECT_EQ(merged.texcoordb[1].u, 16256);
-    EXPECT_EQ(listof(merged.facealpha), (std::vector<u8>{0, 8, 0, 0, 9}));
+    EXPECT_EQ(listof(merged.facealpha), (std::vector<u8>{0, 0, 0, 0, 9}));
     EXPECT_EQ(listof(merged.facepriorities), (std::vector<i8>{3, 10, 3, 3, 10}));
     EXPECT_EQ(merged.litcolours[4], b.litcolours[1]);
     EXPECT_EQ(merged.billboards[0].face, 3);

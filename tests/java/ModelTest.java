@@ -5,6 +5,7 @@ import static org.junit.jupiter.api.Assertions.assertNull;
 import static org.junit.jupiter.api.Assertions.assertThrows;
 import static org.junit.jupiter.api.Assertions.assertTrue;
 
+import java.util.Arrays;
 import java.util.List;
 import java.util.function.Consumer;
 import org.junit.jupiter.api.Test;
@@ -26,7 +27,7 @@ class ModelTest extends Stage {
         model.la(3, 256, 256, 256);
         model.ha();
         int[] doubled = {model.da(), model.ja(), model.K()};
-        return java.util.Arrays.stream(doubled).map(v -> (v + Integer.signum(v)) / 2).toArray();
+        return Arrays.stream(doubled).map(v -> (v + Integer.signum(v)) / 2).toArray();
     }
 
     /** Uses every array that a model can be given. */
@@ -291,10 +292,8 @@ class ModelTest extends Stage {
     void aCallbackCannotRebuildTheModelThatIsBeingLit() {
         defineRecordsOnRequest();
         fa model = complete().build(this);
-        model.G(1, 2);
-        for (int id = 1000; id < 1200; id++) { // pushes the record out of the cache
-            toolkit.onRecord.test(id);
-        }
+        toolkit.onRecord = id -> false;
+        model.G(1, 2); // to a texture that lighting will have to ask for
         toolkit.onRecord = id -> {
             model.YA();
             return false;
