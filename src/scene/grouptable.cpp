@@ -5,13 +5,13 @@
 namespace nuvo {
 
 // A counting sort by label.
-grouptable grouptable::build(memorymanager& pool, std::span<const groupmember> members) {
-    std::array<i32, maxgroups> counts{};
+grouptable buildgrouptable(memorymanager& pool, std::span<const groupmember> members) {
+    std::array<i32, grouptable::maxgroups> counts{};
     int groupcount = 1;
     int total = 0;
     for (const groupmember& member : members) {
         if (member.label >= 0) {
-            checkindex("label", member.label, maxgroups);
+            checkindex("label", member.label, grouptable::maxgroups);
             ++counts[member.label];
             ++total;
             groupcount = std::max(groupcount, member.label + 1);

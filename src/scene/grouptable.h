@@ -24,9 +24,6 @@ struct grouptable {
     allocatedmemory<groupentry> entries; // by label
     allocatedmemory<u16> indices;        // group after group
 
-    // Within a group the members keep their order. Refuses a label of maxgroups or more.
-    static grouptable build(memorymanager& pool, std::span<const groupmember> members);
-
     bool isnull() const { return entries.isnull(); }
     bool has(i32 label) const { return label >= 0 && label < entries.count(); }
 
@@ -36,5 +33,8 @@ struct grouptable {
                           : std::span<const u16>();
     }
 };
+
+// Within a group the members keep their order. Refuses a label of maxgroups or more.
+grouptable buildgrouptable(memorymanager& pool, std::span<const groupmember> members);
 
 } // namespace nuvo

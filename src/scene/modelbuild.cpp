@@ -193,7 +193,7 @@ grouptable makegroups(memorymanager& pool, std::span<const i32> labels,
             members.push_back({labels[i], static_cast<u16>(element)});
         }
     }
-    return grouptable::build(pool, members);
+    return buildgrouptable(pool, members);
 }
 
 // Only the tables that the function mask has a use for.

@@ -100,15 +100,15 @@ void model::light() {
     for (int face = 0; face < facecount; ++face) {
         const u16 textureid = face < texturedfacecount ? textureids[face] : notexture;
         const pixel rgb = facecolour(textureid, fhsl[face]);
-        const auto lit = [&](const vector4& normal, float contrast) {
+        const auto lightintensity = [&](const vector4& normal, float contrast) {
             return opacity(face) | directionallight(*toolkit, normal, rgb, contrast * strength);
         };
         if (type(face) == facetype::smooth) {
-            litcolours[face] = {lit(smoothnormal(facea[face]), smoothcontrast),
-                                lit(smoothnormal(faceb[face]), smoothcontrast),
-                                lit(smoothnormal(facec[face]), smoothcontrast)};
+            litcolours[face] = {lightintensity(smoothnormal(facea[face]), smoothcontrast),
+                                lightintensity(smoothnormal(faceb[face]), smoothcontrast),
+                                lightintensity(smoothnormal(facec[face]), smoothcontrast)};
         } else if (type(face) == facetype::flat) {
-            litcolours[face].fill(lit(facenormals[face], flatcontrast));
+            litcolours[face].fill(lightintensity(facenormals[face], flatcontrast));
         }
     }
 

@@ -93,7 +93,7 @@ public:
     axialmapping() = default;
     axialmapping(const mappingsource& source, int index, vector3 centre);
 
-    facecoordinates map(const triangle& corners) const;
+    facecoordinates mapcoordinates(const triangle& corners) const;
 
 private:
     vector3 alongrows(vector3 v) const {
@@ -143,7 +143,7 @@ axialmapping::axialmapping(const mappingsource& source, int index, vector3 centr
     basis = {rows[0] * rowscales.x, rows[1] * rowscales.y, rows[2] * rowscales.z};
 }
 
-facecoordinates axialmapping::map(const triangle& corners) const {
+facecoordinates axialmapping::mapcoordinates(const triangle& corners) const {
     if (kind == mappingkind::box) {
         const vector3 scaled = alongrows(normalof(corners));
         const vector3 facing{scaled.x / rowscales.x, scaled.y / rowscales.y,
@@ -229,7 +229,7 @@ public:
         }
         const triangle corners = made.pointsat(faces.corners(face));
         if (!isplanar(index)) {
-            return axial[index].map(corners);
+            return axial[index].mapcoordinates(corners);
         }
         return mapplanar(made.pointsat({mappings.p[index], mappings.m[index], mappings.n[index]}),
                          corners);

@@ -34,6 +34,11 @@ class ModelPictureTest extends Stage {
                       i
                       -> i % 32 < 2 || i / 128 % 32 < 2 ? 0xff202020
                                                         : colours[i / (64 * 128) * 2 + i / 64 % 2]);
+        toolkit.onRecord = id -> {
+            int blend = id == TINTED ? 255 : 0;
+            toolkit.R((short)id, blend, 0, true, false, false, 0, 0, 0, 0, 0, true, true);
+            return true;
+        };
         toolkit.onTexture = id -> {
             int blend = id == TINTED ? 255 : 0;
             toolkit.A((short)id, blend, 0, true, false, false, 0, 0, 0, 0, 0, true, true, texels);
