@@ -10,14 +10,14 @@ final class Camera {
     private static final int CLEARANCE = 320; // a tile that touches the near plane is not drawn
 
     final ja view = new ja();
-    double x = 3500;
-    double z = 2050;
-    double heading = 0.3; // radians to the right of the z axis
-    double tilt = 0.2;    // radians below the horizon
+    double x = 3640;
+    double z = 1800;
+    double heading = 0.2; // radians to the right of the z axis
+    double tilt = 0.17;   // radians below the horizon
 
     private final Landscape landscape;
     private final int[] seen = new int[3];
-    private double altitude = 620;
+    private double altitude = 680;
 
     Camera(Landscape landscape) {
         this.landscape = landscape;

@@ -77,7 +77,7 @@ final class Props implements AutoCloseable {
             int x = random.nextInt(1500, 6700), z = random.nextInt(2500, 7000);
             int y = landscape.groundY(x, z);
             boolean clear = placed.stream().allMatch(it -> Math.hypot(it.x - x, it.z - z) > 170) &&
-                            Math.hypot(x - MILL_X, z - MILL_Z) > 450 &&
+                            Math.hypot(x - MILL_X - 100, z - MILL_Z + 200) > 600 &&
                             Math.hypot(x - ORB_X, z - ORB_Z) > 300;
             if (clear && y < -45 && y > -330 && Noise.at(x / 8192.0, z / 8192.0, 8, 1) > 0.42) {
                 placeWithShadow(tree, x, z);

@@ -12,7 +12,7 @@ final class Scene implements AutoCloseable {
 
     private static final int NEAR = 50;
     private static final int FAR = 4200;
-    private static final int ZENITH = 0x3a68b8;
+    private static final int ZENITH = 0x5a90d8;
     private static final int HAZE = 0xe8d2b8;
 
     private final c toolkit = new Textures();
@@ -40,7 +40,7 @@ final class Scene implements AutoCloseable {
 
         // The sun is baked into the ground and the models, so it is set before they are made. Its
         // direction points at it, and y grows downward.
-        toolkit.la(0xfff0dc, 0.8f, 0.9f, -70, -55, -20);
+        toolkit.la(0xfff0dc, 0.8f, 0.9f, -70, -55, 5);
         toolkit.MA(1.1f);
 
         landscape = new Landscape(toolkit, pool);
@@ -88,7 +88,7 @@ final class Scene implements AutoCloseable {
     /** Two shaded triangles that fade into the colour of the fog, and clouds in front of them. */
     private void drawSky(double seconds) {
         int horizon = height / 2 - (int)(Math.tan(camera.tilt) * focalLength());
-        int top = horizon - height / 2;
+        int top = horizon - height / 3;
         toolkit.M(0, 0, width, top, ZENITH, Overlay.STORE);
         renderer.EA(0, top, width, top, 0, horizon, ZENITH, ZENITH, HAZE);
         renderer.EA(width, top, width, horizon, 0, horizon, ZENITH, HAZE, HAZE);

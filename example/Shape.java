@@ -94,7 +94,7 @@ final class Shape {
     Shape glow(int height, int radius, int hsl) {
         int at = vertex(0, height, 0);
         billboards = new int[] {faces.size(), radius, radius, Textures.GLOW, TINT, ADD, 1, 0};
-        faces.add(new Face(at, at, at, /* hidden */ 2, hsl, Textures.NONE, -1));
+        faces.add(new Face(at, at, at, FLAT, hsl, Textures.NONE, -1));
         return this;
     }
 

@@ -56,7 +56,7 @@ final class Textures extends c {
         case SAND:
             return Noise.mixColours(0xffd8bc84, 0xfffff0c4, (grain + blotches) / 2);
         case GRASS:
-            return Noise.mixColours(0xff4c8030, 0xffa8c858, (grain + blotches) / 2);
+            return Noise.mixColours(0xff70a040, 0xffa4c458, (grain + blotches) / 2);
         case ROCK:
             return Noise.mixColours(0xff686064, 0xffe0d8d0, blotches);
         case WATER:
@@ -67,7 +67,8 @@ final class Textures extends c {
             boolean mortar = v * 8 % 1 < 0.15 || (u * 4 + (int)(v * 8) * 0.5) % 1 < 0.07;
             return mortar ? 0xff988878 : Noise.mixColours(0xffe0c8a8, 0xfffff8e8, blotches);
         case SAIL:
-            return u * 3 % 1 < 0.75 && v * 6 % 1 < 0.75 && u < 0.33 ? 0 : 0xfffff4e0;
+            boolean lattice = u < 0.12 || u > 0.9 || v * 5 % 1 > 0.86;
+            return lattice ? 0xff906038 : v > 0.2 ? 0xfffff4e0 : 0;
         case MARBLE:
             return Noise.mixColours(0xff6020c0, 0xffa0f0ff, Math.abs(Math.sin(blotches * 7)));
         default:
