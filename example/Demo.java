@@ -24,7 +24,7 @@ import javax.imageio.ImageIO;
  *   <li>{@link Textures}: answering the toolkit's callbacks;
  *   <li>{@link Landscape}: ground maps;
  *   <li>{@link Shape} and {@link Props}: models, their shadows and their animation;
- *   <li>{@link Overlay}: 2-D shapes, sprites and text.
+ *   <li>{@link Overlay} and {@link PixelFont}: 2-D shapes, sprites and text.
  * </ol>
  */
 public final class Demo {

@@ -1,9 +1,3 @@
-import java.awt.Font;
-import java.awt.FontMetrics;
-import java.awt.Graphics2D;
-import java.awt.RenderingHints;
-import java.awt.image.BufferedImage;
-import java.awt.image.DataBufferByte;
 import java.util.Arrays;
 import java.util.Locale;
 
@@ -13,8 +7,7 @@ final class Overlay implements AutoCloseable {
     static final int STORE = 0, BLEND = 1;
     private static final int UNTINTED = 1;
 
-    private static final int PANEL = 0x202838;
-    private static final int LINE_HEIGHT = 18;
+    private static final int PANEL = 0xb0202838;
     private static final int MAP_RADIUS = 72;
     private static final int MAP_SCALE = 3; // pixels a tile
     private static final int MAP_MARGIN = (Landscape.TILES - 2 * MAP_RADIUS / MAP_SCALE) / 2;
@@ -24,15 +17,14 @@ final class Overlay implements AutoCloseable {
     private final na arrow = new na();
     private final q map = new q();
     private final g disc = new g();
-    private final h font = new h();
-    private final int[] advances = new int[128];
+    private final PixelFont font;
 
     Overlay(c toolkit, k pool) {
         this.toolkit = toolkit;
         makeCloud(pool);
         makeArrow(pool);
         makeDisc(pool);
-        makeFont(pool);
+        font = new PixelFont(toolkit, pool);
         map.N(toolkit, pool, 2 * MAP_RADIUS, 2 * MAP_RADIUS);
     }
 
@@ -66,28 +58,6 @@ final class Overlay implements AutoCloseable {
         disc.na(toolkit, pool, 0, 0, starts, lengths);
     }
 
-    /** Glyphs are not blended, so their soft edges come from a palette of the panel's shades. */
-    private void makeFont(k pool) {
-        byte[][] masks = new byte[advances.length][];
-        int[] widths = new int[masks.length], heights = new int[masks.length];
-        for (char code = ' '; code < masks.length; code++) {
-            BufferedImage image = new BufferedImage(16, LINE_HEIGHT, BufferedImage.TYPE_BYTE_GRAY);
-            Graphics2D pen = image.createGraphics();
-            pen.setRenderingHint(RenderingHints.KEY_TEXT_ANTIALIASING,
-                                 RenderingHints.VALUE_TEXT_ANTIALIAS_ON);
-            pen.setFont(new Font(Font.SANS_SERIF, Font.PLAIN, 13));
-            FontMetrics metrics = pen.getFontMetrics();
-            pen.drawString(String.valueOf(code), 0, metrics.getAscent());
-            masks[code] = ((DataBufferByte)image.getRaster().getDataBuffer()).getData();
-            widths[code] = image.getWidth();
-            heights[code] = image.getHeight();
-            advances[code] = metrics.charWidth(code);
-        }
-        int[] palette = new int[256], noOffsets = new int[masks.length];
-        Arrays.setAll(palette, shade -> Noise.mixColours(PANEL, 0xffffff, shade / 255.0));
-        font.U(toolkit, pool, masks, palette, widths, heights, noOffsets, noOffsets);
-    }
-
     /** Draws the map once, with a sprite as the target. Another must be selected afterwards. */
     void paintMap(wa renderer, Landscape landscape) {
         toolkit.o(map);
@@ -106,7 +76,7 @@ final class Overlay implements AutoCloseable {
 
     void drawMap(Camera camera, int width) {
         int left = width - 2 * MAP_RADIUS - 16, top = 16;
-        toolkit.S(left + MAP_RADIUS, top + MAP_RADIUS, MAP_RADIUS + 4, 0xc0000000 | PANEL, BLEND);
+        toolkit.S(left + MAP_RADIUS, top + MAP_RADIUS, MAP_RADIUS + 4, PANEL, BLEND);
         map.W(left, top, disc, left, top);
 
         // A turned sprite is placed by its top-left, top-right and bottom-left corners.
@@ -119,20 +89,15 @@ final class Overlay implements AutoCloseable {
     }
 
     void drawStatistics(double millis, int triangles, int models, int height) {
-        drawLabel(String.format(Locale.ROOT, "%.1f ms    %d triangles    %d models", millis,
-                                triangles, models),
-                  16, 16);
-        drawLabel("W A S D move    Q E sink and climb    arrows look    Esc quit", 16,
-                  height - 16 - LINE_HEIGHT);
+        String pattern = "%.1f MS  %d TRIANGLES  %d MODELS";
+        drawLabel(String.format(Locale.ROOT, pattern, millis, triangles, models), 16);
+        drawLabel("WASD:MOVE  QE:HEIGHT  ARROWS:LOOK", height - 16 - PixelFont.SIZE);
     }
 
-    private void drawLabel(String text, int x, int y) {
-        int length = text.chars().map(code -> advances[code]).sum();
-        toolkit.M(x - 8, y - 4, length + 16, LINE_HEIGHT + 6, 0xe0000000 | PANEL, BLEND);
-        for (char code : text.toCharArray()) {
-            font.g(code, x, y, 0, /* mono= */ false);
-            x += advances[code];
-        }
+    private void drawLabel(String text, int y) {
+        int length = text.length() * PixelFont.ADVANCE;
+        toolkit.M(10, y - 6, length + 10, PixelFont.SIZE + 12, PANEL, BLEND);
+        font.draw(text, 16, y, 0xffffff);
     }
 
     @Override
@@ -141,6 +106,6 @@ final class Overlay implements AutoCloseable {
         arrow.pa();
         map.pa();
         disc.pa();
-        font.pa();
+        font.close();
     }
 }

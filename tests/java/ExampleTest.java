@@ -3,8 +3,10 @@ import static org.junit.jupiter.api.Assertions.assertFalse;
 import static org.junit.jupiter.api.Assertions.assertTrue;
 import static org.junit.jupiter.api.Assertions.fail;
 
+import java.awt.Component;
 import java.awt.EventQueue;
 import java.awt.Frame;
+import java.awt.Point;
 import java.awt.Robot;
 import java.awt.event.WindowEvent;
 import java.nio.file.Files;
@@ -33,7 +35,8 @@ class ExampleTest {
 
     private static void await(String what, FutureTask<?> program, Callable<Boolean> condition)
             throws Exception {
-        for (int tries = 0; tries < 3000; tries++, Thread.sleep(20)) {
+        long deadline = System.nanoTime() + TimeUnit.SECONDS.toNanos(60);
+        for (; System.nanoTime() < deadline; Thread.sleep(20)) {
             if (condition.call()) {
                 return;
             }
@@ -92,13 +95,16 @@ class ExampleTest {
             Demo.main(new String[0]);
             return null;
         });
-        await("the window", demo, () -> Frame.getFrames().length > 0);
+        await("the window", demo,
+              () -> Arrays.stream(Frame.getFrames()).anyMatch(Frame::isShowing));
         Frame window = Frame.getFrames()[0];
         for (int[] size : new int[][] {{1000, 700}, {1, 1}, {300, 760}, {1020, 300}}) {
             EventQueue.invokeAndWait(() -> window.setSize(size[0], size[1]));
-            await("the sky", demo, () -> {
-                int colour = size[0] > 1 ? onScreen(size[0] - 3, 3) : 0xff;
-                return (colour & 0xff) > (colour >> 16) + 0x20;
+            await("the map's rim at the new right edge", demo, () -> {
+                Component canvas = window.getComponent(0);
+                Point corner = canvas.getLocationOnScreen();
+                int rim = onScreen(corner.x + canvas.getWidth() - 14, corner.y + 88);
+                return size[0] == 1 || (rim != 0 && (rim & 0x808080) == 0);
             });
         }
         window.dispatchEvent(new WindowEvent(window, WindowEvent.WINDOW_CLOSING));
