@@ -4,11 +4,12 @@ BUILD_PACKAGES := g++ cmake ninja-build openjdk-17-jdk libx11-dev
 TEST_PACKAGES  := libgtest-dev junit5 xvfb clang libclang-rt-dev
 LINT_PACKAGES  := clang-format clang-tidy
 CROSS_PACKAGES := g++-mingw-w64-i686-win32 cmake ninja-build openjdk-17-jdk
+BENCH_PACKAGES := pkgconf libpixman-1-dev libsdl2-dev libosmesa6-dev fonts-dejavu-core
 
 # $(call build,<preset>,<its directory>,<targets>)
 build = cmake --preset $(1) --log-level=WARNING >/dev/null && cmake --build $(2) --target $(3)
 
-.PHONY: all windows test test-windows demo docs lint format clean
+.PHONY: all windows test test-windows demo bench bench-build docs lint format clean
 
 all:
 	@scripts/need $(BUILD_PACKAGES)
@@ -35,6 +36,14 @@ demo:
 	@scripts/need $(BUILD_PACKAGES)
 	@$(call build,default,build,nuvo example)
 	@java -Djava.library.path=build -cp build/nuvo.jar:build/example.jar Demo build/demo.png
+
+# ROWS=<regular expression> runs only the rows whose names it matches.
+bench: bench-build
+	@scripts/bench '$(ROWS)'
+
+bench-build:
+	@scripts/need $(BUILD_PACKAGES) $(BENCH_PACKAGES)
+	@$(call build,default,build,bench)
 
 docs:
 	@scripts/need openjdk-17-jdk
