@@ -20,7 +20,7 @@ public:
     void drawface(int face);
     // With its billboard. Leaves out a face that crosses the near plane.
     void drawfacepointlit(int face);
-    // With point lights too, but never a billboard.
+    // With point lights too, but never a billboard. A face that has to be clipped keeps its fog.
     void drawfacefogged(int face);
 
 private:

@@ -7,12 +7,21 @@ namespace nuvo {
 modellights::modellights(const lighting& lights, const matrix& instance)
     : count(lights.pointlightcount), ranges(floats4::load(lights.pointlightrange.data())),
       colours(lights.pointlightcolour) {
-    std::array<vector3, maxpointlights> at;
-    std::ranges::transform(lights.pointlightposition, at.begin(),
-                           [&](vector3 world) { return instance.untransform(world); });
-    pointlightx = floats4::of(at[0].x, at[1].x, at[2].x, at[3].x);
-    pointlighty = floats4::of(at[0].y, at[1].y, at[2].y, at[3].y);
-    pointlightz = floats4::of(at[0].z, at[1].z, at[2].z, at[3].z);
+    // transpose(A) * (position - t), which undoes an instance that only rotates and translates.
+    const auto& at = lights.pointlightposition;
+    const auto offsets = [&](float vector3::*part, float t) {
+        return floats4::of(at[0].*part, at[1].*part, at[2].*part, at[3].*part) - floats4::all(t);
+    };
+    const floats4 dx = offsets(&vector3::x, instance.t(0));
+    const floats4 dy = offsets(&vector3::y, instance.t(1));
+    const floats4 dz = offsets(&vector3::z, instance.t(2));
+    const auto column = [&](int j) {
+        return floats4::all(instance.a(0, j)) * dx + floats4::all(instance.a(1, j)) * dy +
+               floats4::all(instance.a(2, j)) * dz;
+    };
+    pointlightx = column(0);
+    pointlighty = column(1);
+    pointlightz = column(2);
 }
 
 pixel modellights::addpointlights(pixel colour, const vector4& position,
