@@ -158,6 +158,14 @@ class FaceDriverTest extends RendererStage {
         toolkit.q(0, FOG, 0, 0);
         assertColour(mix(0xfc0000 | lit & 0xffff, FOG, 9), colourAtFirstCorner(unlit), 2,
                      "the same in thin fog");
+
+        // Each of several lights adds its share of the colour that the face had without them.
+        toolkit.r();
+        toolkit.F(4, new int[] {0,   0, 312, 100, 0xff0000, 0, 0,    712, 100, 0xffffff, //
+                                120, 0, 352, 100, 0xff00ff, 0, -120, 352, 100, 0x008000},
+                  new float[] {1, 1, 1, 1});
+        assertColour(channelwise(lit, (64 + 51) << 16 | 25 << 8 | 51, (c, k) -> c + (c * k >> 8)),
+                     colourAtFirstCorner(mesh.texture(-1).build(this)), 2, "four lights");
     }
 
     @Test
@@ -198,6 +206,16 @@ class FaceDriverTest extends RendererStage {
         assertEquals(0, draw(mesh.with(it -> it.flags = Mesh.POINT_LIGHTS).build(this)));
         instance.J(0, -10, 0);
         assertEquals(0, draw(plain), "from below");
+    }
+
+    @Test
+    void aCutFaceMayReachIntoViewFromBesideIt() {
+        // Two corners lie left of the view. So did the third's vertex in the draw before.
+        fa wedge = Mesh.of(20, 5, -100, -50, 5, 100, -90, 5, 100).face(0, 1, 2).build(this);
+        draw(new Mesh().rectangle(-900, 0, -800, 9, 0).build(this));
+        instance.C(0, 0, 100);
+        assertEquals(2, draw(wedge));
+        assertEquals(lit, rgb(CENTRE, 113));
     }
 
     @Test

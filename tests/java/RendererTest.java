@@ -129,6 +129,67 @@ class RendererTest extends RendererStage {
         assertFalse(renderer.G(tooNear, 64, 64, instance, false));
     }
 
+    /** Half of a roof that points at the camera: its ridge is at the given x, its eaves further. */
+    private fa slope(int ridge, int side) {
+        int left = Math.min(0, 60 * side), right = Math.max(0, 60 * side);
+        return Mesh
+                .of(ridge + left, -20, -left, ridge + left, 20, -left, //
+                    ridge + right, 20, right, ridge + right, -20, right)
+                .quad(0, 1, 2, 3)
+                .build(this);
+    }
+
+    private int greenAtRidge(fa slope, int ridge, int side) {
+        instance.C(-ridge, 0, UNIT_DEPTH);
+        draw(slope);
+        return rgb(CENTRE + Math.min(0, side), CENTRE) >> 8 & 0xff;
+    }
+
+    @Test
+    void sharedLightSmoothsTheSeamOfModelsThatTouch() {
+        int level = greenAtRidge(slope(0, 1), 0, 1);
+        toolkit.la(0xffffff, 0.8f, 0.8f, 1, 0, 0);
+        int tilt = greenAtRidge(slope(0, 1), 0, 1) - level;
+        assertTrue(Math.abs(tilt) > 60);
+
+        // The offset and the number of calls, then the thirds of its own tilt that a slope keeps.
+        int[][] cases = {{40, 0, 0, 1, 0},
+                         {40, 0, 0, 2, -1},
+                         {-40, 0, 0, 1, 3},
+                         {40, 1, 0, 1, 3},
+                         {40, 0, 1, 1, 3}};
+        for (int[] test : cases) {
+            fa left = slope(0, -1), right = slope(-40, 1);
+            for (int call = 0; call < test[3]; call++) {
+                renderer.K(left, right, test[0], test[1], test[2], 0);
+            }
+            String what = Arrays.toString(test);
+            assertEquals(level - tilt * test[4] / 3, greenAtRidge(left, 0, -1), 8, what);
+            assertEquals(level + tilt * test[4] / 3, greenAtRidge(right, -40, 1), 8, what);
+        }
+    }
+
+    @Test
+    void sharedLightNeedsTwoModelsThatAllowIt() {
+        fa willing = slope(0, 1);
+        fa unwilling = new Mesh().with(it -> it.functionMask = ~Mesh.SHARE_LIGHT).build(this);
+        for (fa[] pair : new fa[][] {{willing, unwilling}, {unwilling, willing}}) {
+            assertRaises(IllegalStateException.class,
+                         "Can't sharelight if functionmask does not contain FM_SHARELIGHT",
+                         () -> renderer.K(pair[0], pair[1], 0, 0, 0, 0));
+        }
+        assertThrows(NullPointerException.class, () -> renderer.K(willing, new fa(), 0, 0, 0, 0));
+        assertThrows(NullPointerException.class, () -> new wa().K(willing, willing, 0, 0, 0, 0));
+    }
+
+    @Test
+    void aRendererIsKnownByItsAddressWhileItLives() {
+        int address = (int)renderer.nativeid;
+        assertArrayEquals(new int[] {address, address}, new int[] {renderer.na(), renderer.q()});
+        renderer.pa();
+        assertEquals(0, renderer.na());
+    }
+
     @Test
     void exportsModelAfterModelWithoutTheCamera() {
         Mesh mesh = Mesh.of(1, 2, 3, 4, 5, 6, 7, 8, 9).face(0, 1, 2);
