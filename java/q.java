@@ -165,7 +165,7 @@ public class q {
 
     /**
      * Stretches the frame over a rectangle. The step is rounded down, so a padded sprite may reach
-     * a pixel past the rectangle. Nothing is drawn of a frame whose width or height is 0 or less,
+     * a little past the rectangle. Nothing is drawn of a frame whose width or height is 0 or less,
      * or of a sprite that stores more than 65536 pixels either way.
      *
      * @param x target column of the frame's left edge

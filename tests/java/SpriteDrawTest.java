@@ -38,12 +38,23 @@ class SpriteDrawTest extends Stage {
         return IntStream.range(0, count).map(i -> anyColour()).toArray();
     }
 
+    /** Random colours, with stretches that are all transparent and all opaque. */
+    private int[] anyImage(int count) {
+        int[] image = anyColours(count);
+        int stretch = between(1, 20);
+        for (int i = 0; i < count; i++) {
+            int[] choices = {image[i], image[i] & 0xffffff, image[i], image[i] | 0xff000000};
+            image[i] = choices[i / stretch % 4];
+        }
+        return image;
+    }
+
     private TestSprite anySprite(PlainSprite.Kind kind) {
         int w = random.nextInt(4) == 0 ? between(1, width) : between(1, 21);
         int count = w * between(1, 21);
         int[] stored = kind == PlainSprite.Kind.ASM_8
                                ? random.ints(count, -60, 256).map(i -> Math.max(i, 0)).toArray()
-                               : anyColours(count);
+                               : anyImage(count);
         TestSprite sprite = new TestSprite(this, kind, w, stored, anyColours(between(200, 256)));
         if (random.nextBoolean()) {
             do {
@@ -62,7 +73,7 @@ class SpriteDrawTest extends Stage {
         switch (turn % 6) {
             case 0 -> c[3] = c[1];
             case 1 -> c[5] = c[1];
-            case 2 -> c = new float[] {-9e4f + c[0], -9e4f, 9e4f, -9e4f + c[1], -9e4f, 9e4f};
+            case 2 -> c = new float[] {-9e5f, c[1], 1e5f, c[1], -1e5f, c[5]};
             case 3 -> c[0] = Math.nextDown((float)Math.round(c[0]));
             default -> c[0] += random.nextFloat();
         }
