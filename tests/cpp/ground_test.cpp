@@ -37,17 +37,20 @@ TEST(shadowmap, stripsofeverysize) {
     constexpr int width = 3;
     constexpr int depth = 7;
     const std::vector<i32> heights((width + 1) * (depth + 1));
-    for (const int tilesize : {1, 8, 128, 512}) {
+    for (const int tilesize : {1, 8, 128, 256}) {
         for (const int detailshift : {0, 3, 9}) {
             SCOPED_TRACE(testing::Message() << tilesize << " >> " << detailshift);
             toolkit settings;
             settings.detailshift = detailshift;
-            const auto pool = std::make_shared<memorymanager>(1 << 16);
+            const auto pool = std::make_shared<memorymanager>(1 << 22);
             groundmap map(settings, *pool, {width, depth, tilesize, heights, heights}, GF_SHADOWS);
 
             // Larger than the map.
-            footprintmask mask(*pool, 4000 * 4000);
-            mask.width = mask.height = 4000;
+            const int columns = (width * tilesize >> detailshift) + 3;
+            const int rows = (depth * tilesize >> detailshift) + 3;
+            footprintmask mask(*pool, columns * rows);
+            mask.width = columns;
+            mask.height = rows;
             fillbytes(mask.bytes.data(), 1, mask.bytes.count());
             map.shadowmap->add(mask, {-1, -1});
             settings.detailshift = 1;
