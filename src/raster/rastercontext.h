@@ -87,6 +87,9 @@ struct rastercontext {
         sourceweight = static_cast<u16>((255 - alpha) << 8);
     }
 
+    // The weight of a new pixel that is in 8.8 fixed point, as a gouraud colour is.
+    u16 blendsource() const { return sourceweight >> 8; }
+
     // Clamps an axis to the texture, or lets it run so that mixed addressing repeats it.
     void setclampbounds(bool wrapu = false, bool wrapv = false) {
         constexpr i16 unbounded = 0x7fff;

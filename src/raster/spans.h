@@ -150,8 +150,7 @@ class span_gouraudblend : public colouredspan {
 public:
     span_gouraudblend(const rastercontext& context, const outline& shape)
         : colouredspan(context, shape), withtarget(context) {
-        // The colour is blended with its fraction, so its weight is 256 times smaller.
-        withtarget.sourceweight = withtarget.sourceweight >> 8;
+        withtarget.sourceweight = words8::all(context.blendsource());
     }
 
     void draw(const pixelrow& row) const {

@@ -283,7 +283,7 @@ struct fogged {
     // Only the high byte of the visibility is limited: 0x8005 acts as 0x7f05.
     static words8 shareof(words8 colour) {
         const auto visibility =
-            as<words8>(minimum(as<pixels4>(fourthchannel(colour)), pixels4::all(0x7fff7fff)));
+            as<words8>(lesserbytes(as<pixels4>(fourthchannel(colour)), pixels4::all(0x7fff7fff)));
         return subtractsaturated(visibility + visibility, words8::all(0x800));
     }
 

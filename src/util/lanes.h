@@ -167,10 +167,6 @@ inline pixels4 addbytes(pixels4 a, pixels4 b) {
     return {_mm_add_epi8(a.bits, b.bits)};
 }
 
-inline pixels4 minimum(pixels4 a, pixels4 b) {
-    return {_mm_min_epu8(a.bits, b.bits)};
-}
-
 // All ones where the whole pixel is 0.
 inline pixels4 iszero(pixels4 value) {
     return {_mm_cmpeq_epi32(value.bits, _mm_setzero_si128())};
