@@ -21,8 +21,8 @@ inline mix bytemix(pixel c, u32 whole) {
     return {weights::all(alphaof(c)), c, weights::all(whole - alphaof(c))};
 }
 
-inline translucent bytefade(u32 alpha) {
-    return {words8::all(alpha)};
+inline fade bytefade(u32 alpha) {
+    return {weights::all(alpha), weights::all(256 - alpha)};
 }
 
 // asm_sprite_24 and asm_sprite_8

@@ -56,15 +56,6 @@ private:
 
 // ---- Blends, besides those of toolkit/blends.h
 
-// d = (m * weight + d * (256 - weight)) >> 8
-struct translucent {
-    words8 weight;
-
-    pixels4 operator()(pixels4 source, pixels4 target) const {
-        return interpolate(target, source, weight);
-    }
-};
-
 // d = (m * shown + d * left) >> 8, where shown + left is 256 at most.
 struct fade {
     weights shown, left;
