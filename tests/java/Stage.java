@@ -27,7 +27,7 @@ abstract class Stage {
     /** A toolkit whose callbacks a test can replace. */
     static class Toolkit extends c {
         IntPredicate onTexture = id -> false;
-        IntPredicate onRecord = id -> onTexture.test(id);
+        IntPredicate onRecord = id -> false; // a model's face without a record gets no texture
         Runnable onFree = () -> {};
         Supplier<Object> onFootprint = d::new;
 
