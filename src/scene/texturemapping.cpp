@@ -68,8 +68,8 @@ struct extent {
     vector3 centre() const { return (least + most) * 0.5F; }
 };
 
-// Three unit rows, the middle one along the axis (p, m, n) and the others turned round it.
-triangle axisbasis(i16 p, i16 m, i16 n, u8 angle) {
+// The basis: three unit rows, the middle one along the axis (p, m, n), the others turned round it.
+triangle mapcoordinates1(i16 p, i16 m, i16 n, u8 angle) {
     // The tilt that takes y to the axis, about the level line (az, 0, ax).
     const float c = static_cast<float>(m) * (1.0F / 32767);
     const float s = -std::sqrt(1 - c * c);
@@ -100,9 +100,9 @@ private:
         return {dot(basis[0], v), dot(basis[1], v), dot(basis[2], v)};
     }
 
-    texcoord oncylinder(vector3 q) const;
-    texcoord onsphere(vector3 q) const;
-    texcoord onbox(vector3 q, vector3 facing) const;
+    texcoord mapcoordinates2(vector3 q) const;
+    texcoord mapcoordinates3(vector3 q) const;
+    texcoord mapcoordinates4(vector3 q, vector3 facing) const;
     texcoord orient(texcoord point) const;
     void closeseam(facecoordinates& face) const;
 
@@ -138,8 +138,8 @@ axialmapping::axialmapping(const mappingsource& source, int index, vector3 centr
     }
 
     const triangle rows =
-        axisbasis(static_cast<i16>(source.p[index]), static_cast<i16>(source.m[index]),
-                  static_cast<i16>(source.n[index]), source.angles[index]);
+        mapcoordinates1(static_cast<i16>(source.p[index]), static_cast<i16>(source.m[index]),
+                        static_cast<i16>(source.n[index]), source.angles[index]);
     basis = {rows[0] * rowscales.x, rows[1] * rowscales.y, rows[2] * rowscales.z};
 }
 
@@ -149,12 +149,12 @@ facecoordinates axialmapping::mapcoordinates(const triangle& corners) const {
         const vector3 facing{scaled.x / rowscales.x, scaled.y / rowscales.y,
                              scaled.z / rowscales.z};
         return eachcorner(corners, [&](vector3 corner) {
-            return orient(onbox(alongrows(corner - centre), facing));
+            return orient(mapcoordinates4(alongrows(corner - centre), facing));
         });
     }
     facecoordinates face = eachcorner(corners, [&](vector3 corner) {
         const vector3 q = alongrows(corner - centre);
-        return orient(kind == mappingkind::cylindrical ? oncylinder(q) : onsphere(q));
+        return orient(kind == mappingkind::spherical ? mapcoordinates2(q) : mapcoordinates3(q));
     });
     closeseam(face);
     return face;
@@ -165,17 +165,19 @@ float longitude(vector3 q) {
     return std::atan2(q.x, q.z) * turnsperradian + 0.5F;
 }
 
-texcoord axialmapping::oncylinder(vector3 q) const {
-    return {longitude(q) * period, q.y + offsets.x + 0.5F};
-}
-
-texcoord axialmapping::onsphere(vector3 q) const {
+// On a sphere.
+texcoord axialmapping::mapcoordinates2(vector3 q) const {
     const float latitude = std::asin(q.y / std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z));
     return {longitude(q), latitude * halfturnsperradian + offsets.x + 0.5F};
 }
 
-// On the side of the box that the face looks toward most.
-texcoord axialmapping::onbox(vector3 q, vector3 facing) const {
+// On a cylinder.
+texcoord axialmapping::mapcoordinates3(vector3 q) const {
+    return {longitude(q) * period, q.y + offsets.x + 0.5F};
+}
+
+// On the side of a box that the face looks toward most.
+texcoord axialmapping::mapcoordinates4(vector3 q, vector3 facing) const {
     const vector3 forward = q + offsets + vector3{0.5F, 0.5F, 0.5F};
     const vector3 backward = offsets - q + vector3{0.5F, 0.5F, 0.5F};
     const vector3 size{std::abs(facing.x), std::abs(facing.y), std::abs(facing.z)};
