@@ -103,6 +103,7 @@ public class fa {
      *     face), then the group of each
      * @throws IllegalArgumentException if an array is too short, or a count, index, label or kind
      *     is out of range
+     * @throws NullPointerException if an array that is needed is null
      */
     public native void m(c toolkit, k pool, int vertexCount, int drawnVertexCount, int[] x, int[] y,
                          int[] z, int[] vertexLabels, short[] vertexMasks, int faceCount,

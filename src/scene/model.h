@@ -53,6 +53,7 @@ struct billboardparams {
     float scalex = 1, scaley = 1;
     float offsetx = 0, offsety = 0; // in camera space
     i32 angle = 0;                  // not drawn
+    std::array<i32, 4> spare{};     // not used, but Java sees it in the count of allocated bytes
 };
 
 // Of the drawn vertices, cut to 16 bits. Some edits leave them behind, so they are good for culling
@@ -218,10 +219,19 @@ struct model {
     void translate(int dx, int dy, int dz);
     void scale(int x, int y, int z); // in 128ths
     void mirror();
-    void rotate(axis about, int angle);        // the shading turns with the model; moves
-    void rotatenormals(axis about, int angle); // the normals turn too; moves
     void recolour(u16 find, u16 replace);
     void retexture(u16 find, u16 replace); // moves
+
+    // The shading turns with the model. Moves.
+    void rotate(axis about, int angle);
+    void rotatex(int angle) { rotate(axis::x, angle); }
+    void rotatey(int angle) { rotate(axis::y, angle); }
+    void rotatez(int angle) { rotate(axis::z, angle); }
+
+    // The normals turn too. Moves.
+    void rotatexnormals(int angle) { rotatenormals(axis::x, angle); }
+    void rotateynormals(int angle) { rotatenormals(axis::y, angle); }
+    void rotateznormals(int angle) { rotatenormals(axis::z, angle); }
 
     // ---- Animation (animation.cpp). None of these allocates or takes a lock.
 
@@ -246,8 +256,10 @@ struct model {
 
 private:
     nuvo::memorymanager& needpool() const;
+    void rotatenormals(axis about, int angle);
     void invalidatenormals();
     pixel facecolour(u16 textureid, u16 hsl) const;
+    pixel lightintensity(const vector4& normal, pixel colour, float scale) const;
 };
 
 } // namespace nuvo

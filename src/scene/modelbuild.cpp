@@ -51,7 +51,7 @@ void checkvertices(const vertexsource& vertices) {
     vertices.masks.checkoptional(vertices.count, "vertexMasks");
 }
 
-void checkfaces(const facesource& faces, int drawnvertexcount) {
+void checkfaces(const facesource& faces) {
     checkrange("faceCount", faces.count, 0, maxmodelfaces);
     faces.a.checkrequired(faces.count, "cornerA");
     faces.b.checkrequired(faces.count, "cornerB");
@@ -62,9 +62,14 @@ void checkfaces(const facesource& faces, int drawnvertexcount) {
     faces.alpha.checkoptional(faces.count, "faceAlpha");
     faces.textureids.checkoptional(faces.count, "textureIds");
     faces.masks.checkoptional(faces.count, "faceMasks");
+}
+
+// A dropped face only helps to centre its mapping, so it may use any vertex.
+void checkcorners(const model& made, const facesource& faces, std::span<const i32> facetable) {
     for (int face = 0; face < faces.count; ++face) {
+        const int limit = facetable[face] == droppedface ? made.vertexcount : made.drawnvertexcount;
         for (const u16 corner : faces.corners(face)) {
-            checkindex("corner", corner, drawnvertexcount);
+            checkindex("corner", corner, limit);
         }
     }
 }
@@ -163,7 +168,9 @@ void storefaces(model& made, const facesource& faces, std::span<const i32> facet
     store(made.facec, faces.c);
     store(made.fhsl, faces.colours);
     storeifgiven(made.facepriorities, faces.priorities);
-    storeifgiven(made.facetypes, faces.types);
+    if (faces.count > 0) {
+        storeifgiven(made.facetypes, faces.types);
+    }
     storeifgiven(made.facealpha, faces.alpha);
     storeifgiven(made.facemasks, faces.masks);
 }
@@ -223,13 +230,14 @@ model::model(nuvo::toolkit& owner, nuvo::memorymanager& pool, const modelsource&
       lightnessscale(source.lightnessscale), lightdivisor(source.lightdivisor) {
     const billboardlist sprites(source.billboards);
     checkvertices(source.vertices);
-    checkfaces(source.faces, source.vertices.drawncount);
+    checkfaces(source.faces);
     checkmappings(source);
     checkbillboards(sprites, source.faces.count);
     checkexports(source.exports, source.vertices.count);
 
     storevertices(*this, source.vertices);
     const std::vector<i32> facetable = numberfaces(*this, source.faces, sprites);
+    checkcorners(*this, source.faces, facetable);
     storefaces(*this, source.faces, facetable);
     storebillboards(*this, sprites, facetable);
     maketexturecoordinates(*this, source, facetable);

@@ -61,6 +61,11 @@ private:
             source.needlight();
             copy.litcolours = source.litcolours;
         }
+        // The cache gets ready for colours that are yet to come, unless it has faces of its own,
+        // which would then pass for lit.
+        if (copy.permits(FM_ANIMATE_COLOURS) && copy.litcolours.isnull() && cache.facecount == 0) {
+            borrow(&model::litcolours, &model::facecount, 0);
+        }
         ownif(FM_ANIMATE_COLOURS, &model::litcolours, &model::facecount);
     }
 

@@ -25,19 +25,23 @@ std::span<element> leading(allocatedmemory<element>& array, int count) {
     return array.span().first(array.isnull() ? 0 : count);
 }
 
-// Quarter turns about y are exact, so that models which are laid out on a grid still meet.
-sinecosine turnof(axis about, int angle) {
-    constexpr int quarter = fullturn / 4;
-    switch (about == axis::y ? angle : 0) {
-    case quarter: return {1, 0};
-    case 2 * quarter: return {0, -1};
-    case 3 * quarter: return {-1, 0};
-    default: return sincosof(angle);
+// A quarter of a turn about y.
+void rotatey4096(std::span<vector4> vectors) {
+    for (vector4& v : vectors) {
+        v.setxyz({v.z, v.y, -v.x});
     }
 }
 
+// Quarter turns about y are exact, so that models which are laid out on a grid still meet.
 void rotateall(std::span<vector4> vectors, axis about, int angle) {
-    const sinecosine by = turnof(about, angle);
+    constexpr int quarter = fullturn / 4;
+    if (about == axis::y && angle > 0 && angle < fullturn && angle % quarter == 0) {
+        for (int turned = 0; turned < angle; turned += quarter) {
+            rotatey4096(vectors);
+        }
+        return;
+    }
+    const sinecosine by = sincosof(angle);
     for (vector4& v : vectors) {
         rotateabout(about, by, v);
     }

@@ -3,9 +3,11 @@
 #include "scene/shading.h"
 #include "toolkit/toolkit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <mutex>
 #include <utility>
+#include <vector>
 
 namespace nuvo {
 namespace {
@@ -41,6 +43,44 @@ bool coincide(vector3 a, const vector4& b) {
     const auto close = [](double p, double q) { return std::abs(p - q) < seamtolerance; };
     return close(a.x, b.x) && close(a.z, b.z) && close(a.y, b.y);
 }
+
+// Finds the vertices with a normal that lie at a point. They are sorted by their height along a
+// slanting line, on which few vertices of a grid or a flat wall are level with each other.
+class vertexfinder {
+public:
+    explicit vertexfinder(const model& mesh) : mesh(mesh) {
+        for (int vertex = 0; vertex < mesh.drawnvertexcount; ++vertex) {
+            const double height = heightof(mesh.positions[vertex].xyz());
+            if (mesh.vertexnormals[vertex].w != 0 && std::isfinite(height)) {
+                byheight.emplace_back(height, vertex);
+            }
+        }
+        std::sort(byheight.begin(), byheight.end());
+    }
+
+    // In the model's order, on which the rounding of a sum depends.
+    std::vector<int> at(vector3 point) const {
+        constexpr double reach = 3.0 * seamtolerance; // no axis weighs more than 1
+        const double height = heightof(point);
+        std::vector<int> found;
+        auto next = std::lower_bound(byheight.begin(), byheight.end(), entry{height - reach, 0});
+        for (; next != byheight.end() && next->first < height + reach; ++next) {
+            if (coincide(point, mesh.positions[next->second])) {
+                found.push_back(next->second);
+            }
+        }
+        std::sort(found.begin(), found.end());
+        return found;
+    }
+
+private:
+    using entry = std::pair<double, int>; // height and vertex
+
+    static double heightof(vector3 p) { return p.x + 0.7548777 * p.y + 0.5698403 * p.z; }
+
+    const model& mesh;
+    std::vector<entry> byheight;
+};
 
 // Takes the normal by value because it allocates.
 void addsharednormal(model& to, int vertex, vector4 normal) {
@@ -88,6 +128,11 @@ pixel model::facecolour(u16 textureid, u16 hsl) const {
     return record != nullptr ? tint::of(record).apply(rgb, lightnessscale) : rgb;
 }
 
+// The colour keeps its alpha.
+pixel model::lightintensity(const vector4& normal, pixel colour, float scale) const {
+    return (colour & alphamask) | directionallight(*toolkit, normal, colour & rgbmask, scale);
+}
+
 void model::light() {
     assertion(!fhsl.isnull(), "!fhsl.isnull()");
     neednormals();
@@ -97,18 +142,18 @@ void model::light() {
 
     // Without a divisor there is only the ambient light.
     const float strength = lightdivisor != 0 ? 1 / static_cast<float>(lightdivisor) : 0;
+    const float smoothscale = smoothcontrast * strength;
+    const float flatscale = flatcontrast * strength;
     for (int face = 0; face < facecount; ++face) {
         const u16 textureid = face < texturedfacecount ? textureids[face] : notexture;
         const pixel rgb = facecolour(textureid, fhsl[face]);
-        const auto lightintensity = [&](const vector4& normal, float contrast) {
-            return opacity(face) | directionallight(*toolkit, normal, rgb, contrast * strength);
-        };
+        const pixel colour = opacity(face) | rgb;
         if (type(face) == facetype::smooth) {
-            litcolours[face] = {lightintensity(smoothnormal(facea[face]), smoothcontrast),
-                                lightintensity(smoothnormal(faceb[face]), smoothcontrast),
-                                lightintensity(smoothnormal(facec[face]), smoothcontrast)};
+            litcolours[face] = {lightintensity(smoothnormal(facea[face]), colour, smoothscale),
+                                lightintensity(smoothnormal(faceb[face]), colour, smoothscale),
+                                lightintensity(smoothnormal(facec[face]), colour, smoothscale)};
         } else if (type(face) == facetype::flat) {
-            litcolours[face].fill(lightintensity(facenormals[face], flatcontrast));
+            litcolours[face].fill(lightintensity(facenormals[face], colour, flatscale));
         }
     }
 
@@ -133,16 +178,15 @@ void model::sharelight(model& other, vector3 offset) {
         side->computebounds();
         side->computenormals();
     }
+    const vertexfinder partners(other);
     for (int mine = 0; mine < drawnvertexcount; ++mine) {
         const vector3 there = positions[mine].xyz() - offset;
         if (vertexnormals[mine].w == 0 || !contains(other.bounds, there)) {
             continue;
         }
-        for (int theirs = 0; theirs < other.drawnvertexcount; ++theirs) {
-            if (coincide(there, other.positions[theirs]) && other.vertexnormals[theirs].w != 0) {
-                addsharednormal(*this, mine, other.vertexnormals[theirs]);
-                addsharednormal(other, theirs, vertexnormals[mine]);
-            }
+        for (const int theirs : partners.at(there)) {
+            addsharednormal(*this, mine, other.vertexnormals[theirs]);
+            addsharednormal(other, theirs, vertexnormals[mine]);
         }
     }
 }

@@ -170,27 +170,27 @@ JNIEXPORT void JNICALL Java_fa_YA(JNIEnv* env, jobject self) {
 }
 
 JNIEXPORT void JNICALL Java_fa_E(JNIEnv* env, jobject self, jint angle) {
-    nativeframe(env, [&] { exclusivemodel(env, self).rotate(axis::x, angle); });
+    nativeframe(env, [&] { exclusivemodel(env, self).rotatex(angle); });
 }
 
 JNIEXPORT void JNICALL Java_fa_l(JNIEnv* env, jobject self, jint angle) {
-    nativeframe(env, [&] { exclusivemodel(env, self).rotate(axis::y, angle); });
+    nativeframe(env, [&] { exclusivemodel(env, self).rotatey(angle); });
 }
 
 JNIEXPORT void JNICALL Java_fa_S(JNIEnv* env, jobject self, jint angle) {
-    nativeframe(env, [&] { exclusivemodel(env, self).rotate(axis::z, angle); });
+    nativeframe(env, [&] { exclusivemodel(env, self).rotatez(angle); });
 }
 
 JNIEXPORT void JNICALL Java_fa_ua(JNIEnv* env, jobject self, jint angle) {
-    nativeframe(env, [&] { exclusivemodel(env, self).rotatenormals(axis::x, angle); });
+    nativeframe(env, [&] { exclusivemodel(env, self).rotatexnormals(angle); });
 }
 
 JNIEXPORT void JNICALL Java_fa_Q(JNIEnv* env, jobject self, jint angle) {
-    nativeframe(env, [&] { exclusivemodel(env, self).rotatenormals(axis::y, angle); });
+    nativeframe(env, [&] { exclusivemodel(env, self).rotateynormals(angle); });
 }
 
 JNIEXPORT void JNICALL Java_fa_SA(JNIEnv* env, jobject self, jint angle) {
-    nativeframe(env, [&] { exclusivemodel(env, self).rotatenormals(axis::z, angle); });
+    nativeframe(env, [&] { exclusivemodel(env, self).rotateznormals(angle); });
 }
 
 JNIEXPORT void JNICALL Java_fa_i(JNIEnv* env, jobject self, jint find, jint replace) {

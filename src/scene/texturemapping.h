@@ -10,7 +10,7 @@ namespace nuvo {
 struct model;
 struct modelsource;
 
-// Refuses mappings that could not be followed. The vertices and faces have been checked.
+// Refuses mappings that could not be followed. The counts of vertices and faces are sound.
 void checkmappings(const modelsource& source);
 
 // Gives the textured faces their ids and coordinates. The model has its positions and faces, and

@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <ctime>
+#include <random>
 #include <vector>
 
 namespace nuvo {
@@ -278,6 +282,7 @@ TEST_F(modeltest, aboxmapseachfacebythesideitlooksat) {
                       {-99, -99, -99},
                       {99, 99, 99}},
          .faces = {{0, 3, 1}, {0, 1, 3}, {0, 1, 2}, {0, 2, 1}, {0, 2, 3}, {0, 3, 2}, {0, 4, 5}},
+         .undrawn = 2,
          .types = {0, 0, 0, 0, 0, 0, 2},
          .textures = std::vector<u16>(7, wrapping),
          .mapped = mapping{2, {0, 32767, 0}, {12800, 12800, 12800}, {256, 512, 768}}});
@@ -354,6 +359,55 @@ TEST_F(modeltest, sharedlightsumsthenormalsofverticesthatmeet) {
     EXPECT_TRUE(flat.sharednormals.isnull());
 }
 
+// Each vertex is in a face.
+mesh wall(int count, int columns) {
+    mesh made{.vertices = {}, .faces = {}};
+    for (int i = 0; i < count; ++i) {
+        made.vertices.push_back({0, i / columns, i % columns});
+        made.faces.push_back({static_cast<u16>(i), static_cast<u16>((i + 1) % count),
+                              static_cast<u16>((i + columns) % count)});
+    }
+    return made;
+}
+
+TEST_F(modeltest, sharedlightsumseverypairinorder) {
+    using bits = std::array<u32, 4>;
+    constexpr int count = 300;
+    std::mt19937 random(5);
+    const auto scatter = [&] { return static_cast<float>(random() % 600) / 10000; };
+    std::array sides{build(wall(count, 7)), build(wall(count, 7))};
+    for (model& side : sides) {
+        for (vector4& p : side.positions.span().subspan(10)) {
+            p.setxyz({scatter(), scatter(), scatter()});
+        }
+        side.positions[0].x = 1; // so that the bounds hold them
+    }
+    auto& [a, b] = sides;
+    b.positions[3].y = NAN; // must not upset the search
+    a.sharelight(b, {});
+
+    for (int i = 10; i < count; ++i) {
+        vector4 sum = a.vertexnormals[i];
+        for (int j = 0; j < count; ++j) {
+            const vector3 d = a.positions[i].xyz() - b.positions[j].xyz();
+            if (std::abs(d.x) < 0.01F && std::abs(d.y) < 0.01F && std::abs(d.z) < 0.01F) {
+                sum += b.vertexnormals[j];
+            }
+        }
+        const vector4& got = a.smoothnormal(i);
+        EXPECT_EQ(std::bit_cast<bits>(got), std::bit_cast<bits>(sum)) << i;
+    }
+}
+
+TEST_F(modeltest, thelargestmodelssharetheirlightquickly) {
+    model a = build(wall(65535, 256));
+    model b = build(wall(65535, 256));
+    const std::clock_t start = std::clock();
+    a.sharelight(b, {});
+    EXPECT_LT(std::clock() - start, 2 * CLOCKS_PER_SEC);
+    EXPECT_EQ(b.smoothnormal(65534).w, 2);
+}
+
 TEST_F(modeltest, eacheditoutdatesonlywhatitshould) {
     const struct {
         const char* name;
@@ -364,19 +418,19 @@ TEST_F(modeltest, eacheditoutdatesonlywhatitshould) {
         {"translate", [](model& m) { m.translate(1, 2, 3); }, true, true, true},
         {"scale", [](model& m) { m.scale(128, 128, 128); }, false, true, true},
         {"mirror", [](model& m) { m.mirror(); }, false, false, true, {0, 0, 1, 1}},
-        {"rotate", [](model& m) { m.rotate(axis::z, 5); }, false, true, false},
+        {"rotate", [](model& m) { m.rotatez(5); }, false, true, false},
         {"point-lit",
          [](model& m) {
              m.flags = MF_POINTLIGHTS;
-             m.rotate(axis::y, 8192);
+             m.rotatey(8192);
          },
          false,
          true,
          true,
          {0, 0, 1, 1}},
-        {"x", [](model& m) { m.rotatenormals(axis::x, 4096); }, true, true, true, {0, 1, 0, 1}},
-        {"y", [](model& m) { m.rotatenormals(axis::y, 4096); }, false, false, true, {-1, 0, 0, 1}},
-        {"z", [](model& m) { m.rotatenormals(axis::z, 4096); }, true, true, true},
+        {"x", [](model& m) { m.rotatexnormals(4096); }, true, true, true, {0, 1, 0, 1}},
+        {"y", [](model& m) { m.rotateynormals(4096); }, false, false, true, {-1, 0, 0, 1}},
+        {"z", [](model& m) { m.rotateznormals(4096); }, true, true, true},
         {"recolour", [](model& m) { m.recolour(1, 2); }, true, false, true},
         {"same tint", [](model& m) { m.retexture(wrapping, none); }, true, true, true},
         {"other tint", [](model& m) { m.retexture(wrapping, tinting); }, true, false, true},
@@ -499,6 +553,22 @@ TEST_F(modeltest, acopyownsjustwhatitsmaskcanchange) {
         copy.needlight();
         EXPECT_EQ(listof(copy.litcolours), listof(source.litcolours)) << std::hex << mask;
     }
+}
+
+TEST_F(modeltest, amodelandacacheholdtheworkedbytes) {
+    const u32 before = allocatedbytes;
+    model source = build({.billboards = {0, 1, 1, 0, 0, 0, 0, 0}, .mask = FM_ANIMATE_COLOURS});
+    // Positions; corners and colour; the billboard and its parameters.
+    constexpr u32 built = 3 * 16 + 4 * 2 + 28 + 40;
+    EXPECT_EQ(allocatedbytes - before, built);
+
+    model copy = empty();
+    model cache = empty();
+    source.copywithmask(copy, cache, FM_ANIMATE_COLOURS, {});
+    EXPECT_TRUE(copy.litcolours.isnull());
+    EXPECT_EQ(allocatedbytes - before, built + 2 + 12 + 40);
+    source.copywithmask(copy, source, FM_ANIMATE_COLOURS, {});
+    EXPECT_TRUE(source.litcolours.isnull());
 }
 
 TEST_F(modeltest, acachewithameshofitsownkeepsarrayslongenough) {
