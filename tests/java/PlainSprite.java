@@ -215,6 +215,10 @@ final class PlainSprite {
         return Math.max(Math.max(p[0], p[1]), Math.max(p[2], p[3]));
     }
 
+    private static String signOf(int step) {
+        return step < 0 ? "n" : step > 0 ? "p" : "z";
+    }
+
     /** With spans, the paint is ignored. Returns the signs of the steps along a row, or null. */
     String drawTransformed(Target to, float[] corners, Paint paint, Spans spans) {
         float[] x = storedCorners(corners, 0);
@@ -234,9 +238,7 @@ final class PlainSprite {
         int u0 = (startY * dudy >> 4) + ((width & ~1) << 11) + (startX * dudx >> 4);
         int v0 = (startY * dvdy >> 4) + ((height & ~1) << 11) + (startX * dvdx >> 4);
 
-        String signs = ""
-                       + "nzp".charAt(Integer.signum(dudx) + 1) +
-                       "nzp".charAt(Integer.signum(dvdx) + 1);
+        String signs = signOf(dudx) + signOf(dvdx);
         if (signs.equals("zz") && !isPortable()) {
             return signs;
         }

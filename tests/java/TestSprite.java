@@ -15,11 +15,8 @@ final class TestSprite {
         int height = stored.length / width;
         boolean indexed = kind == PlainSprite.Kind.ASM_8;
         plain = new PlainSprite(kind, width, height, stored, indexed ? palette : null);
-        peer = switch (kind) {
-            case ASM_24, PORTABLE_24 -> new q();
-            case ASM_32, PORTABLE_32 -> new na();
-            case ASM_8 -> new va();
-        };
+        boolean keyed = kind == PlainSprite.Kind.ASM_24 || kind == PlainSprite.Kind.PORTABLE_24;
+        peer = indexed ? new va() : keyed ? new q() : new na();
         if (indexed) {
             byte[] indices = new byte[stored.length];
             for (int i = 0; i < stored.length; i++) {
@@ -38,62 +35,61 @@ final class TestSprite {
     }
 
     private String named(String inQ, String inNa, String inVa) {
-        return peer instanceof q ? inQ :
-                peer instanceof na ? inNa : inVa;
-            }
-
-            /**
-             * The three classes have no common type, but most of their methods have common names.
-             */
-            Object call(String name, Object... arguments) {
-                Method method = Arrays.stream(peer.getClass().getDeclaredMethods())
-                                        .filter(each -> each.getName().equals(name))
-                                        .findFirst()
-                                        .orElseThrow();
-                try {
-                    return method.invoke(peer, arguments);
-                } catch (InvocationTargetException e) {
-                    throw(RuntimeException) e.getCause();
-                } catch (IllegalAccessException e) {
-                    throw new AssertionError(e);
-                }
-            }
-
-            void destroy() {
-                call("pa");
-            }
-
-            TestSprite pad(int left, int top, int right, int bottom) {
-                call("l", left, top, right, bottom);
-                plain.padLeft = left;
-                plain.padTop = top;
-                plain.padRight = right;
-                plain.padBottom = bottom;
-                return this;
-            }
-
-            void draw(int x, int y, PlainSprite.Paint p) {
-                call("E", x, y, p.preblend(), p.colour(), p.blend());
-            }
-
-            void drawClipped(int x, int y, g shape, int clipX, int clipY) {
-                call(named("W", "ya", "LA"), x, y, shape, clipX, clipY);
-            }
-
-            void drawTiled(int x, int y, int w, int h, PlainSprite.Paint p) {
-                call("PA", x, y, w, h, p.preblend(), p.colour(), p.blend());
-            }
-
-            void drawScaled(int x, int y, int w, int h, PlainSprite.Paint p) {
-                call("XA", x, y, w, h, p.preblend(), p.colour(), p.blend());
-            }
-
-            void drawTransformed(float[] c, PlainSprite.Paint p) {
-                call("ta", c[0], c[1], c[2], c[3], c[4], c[5], p.preblend(), p.colour(), p.blend());
-            }
-
-            void drawTransformedClipped(float[] c, g shape, int clipX, int clipY) {
-                call(named("MA", "ja", "G"), c[0], c[1], c[2], c[3], c[4], c[5], shape, clipX,
-                     clipY);
-            }
+        if (peer instanceof va) {
+            return inVa;
+        }
+        return (peer instanceof q) ? inQ : inNa;
     }
+
+    /** The three classes have no common type, but most of their methods have common names. */
+    Object call(String name, Object... arguments) {
+        Method method = Arrays.stream(peer.getClass().getDeclaredMethods())
+                                .filter(each -> each.getName().equals(name))
+                                .findFirst()
+                                .orElseThrow();
+        try {
+            return method.invoke(peer, arguments);
+        } catch (InvocationTargetException e) {
+            throw RuntimeException.class.cast(e.getCause());
+        } catch (IllegalAccessException e) {
+            throw new AssertionError(e);
+        }
+    }
+
+    void destroy() {
+        call("pa");
+    }
+
+    TestSprite pad(int left, int top, int right, int bottom) {
+        call("l", left, top, right, bottom);
+        plain.padLeft = left;
+        plain.padTop = top;
+        plain.padRight = right;
+        plain.padBottom = bottom;
+        return this;
+    }
+
+    void draw(int x, int y, PlainSprite.Paint p) {
+        call("E", x, y, p.preblend(), p.colour(), p.blend());
+    }
+
+    void drawClipped(int x, int y, g shape, int clipX, int clipY) {
+        call(named("W", "ya", "LA"), x, y, shape, clipX, clipY);
+    }
+
+    void drawTiled(int x, int y, int w, int h, PlainSprite.Paint p) {
+        call("PA", x, y, w, h, p.preblend(), p.colour(), p.blend());
+    }
+
+    void drawScaled(int x, int y, int w, int h, PlainSprite.Paint p) {
+        call("XA", x, y, w, h, p.preblend(), p.colour(), p.blend());
+    }
+
+    void drawTransformed(float[] c, PlainSprite.Paint p) {
+        call("ta", c[0], c[1], c[2], c[3], c[4], c[5], p.preblend(), p.colour(), p.blend());
+    }
+
+    void drawTransformedClipped(float[] c, g shape, int clipX, int clipY) {
+        call(named("MA", "ja", "G"), c[0], c[1], c[2], c[3], c[4], c[5], shape, clipX, clipY);
+    }
+}
