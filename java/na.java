@@ -32,6 +32,7 @@ public class na {
      * @param width stored columns, 0 or more
      * @param height stored rows, 0 or more
      * @throws IllegalArgumentException for a negative size
+     * @throws IllegalStateException if the pool has been emptied
      * @throws OutOfMemoryError if the pool can not hold the pixels
      * @throws RuntimeException if the pool has been destroyed
      */
@@ -48,6 +49,7 @@ public class na {
      * @param width stored columns, 0 or more
      * @param height stored rows, 0 or more
      * @throws IllegalArgumentException for a negative size, or rows that leave the array
+     * @throws IllegalStateException if the pool has been emptied
      * @throws OutOfMemoryError if the pool can not hold the pixels
      * @throws RuntimeException if the pool has been destroyed
      */
@@ -65,6 +67,7 @@ public class na {
      * @param width stored columns, 0 or more
      * @param height stored rows, 0 or more
      * @throws IllegalArgumentException for a negative size, or a rectangle that leaves the target
+     * @throws IllegalStateException if the pool has been emptied
      * @throws OutOfMemoryError if the pool can not hold the pixels
      * @throws RuntimeException if the pool has been destroyed
      */
@@ -151,7 +154,8 @@ public class na {
 
     /**
      * Repeats the frame over a rectangle, cutting the last tiles at its right and bottom edges. A
-     * frame whose width or height is 0 or less draws nothing.
+     * frame whose width or height is 0 or less draws nothing. Negative pads make the tiles overlap,
+     * later ones on top; if they would cover the clip hundreds of times over, none may be drawn.
      *
      * @param x left column of the rectangle
      * @param y top row of the rectangle
@@ -168,7 +172,7 @@ public class na {
     /**
      * Stretches the frame over a rectangle. The step is rounded down, so a padded sprite may reach
      * a little past the rectangle. Nothing is drawn of a frame whose width or height is 0 or less,
-     * or of a sprite that stores more than 65536 pixels either way.
+     * or that holds more than 65536 stored pixels either way.
      *
      * @param x target column of the frame's left edge
      * @param y target row of the frame's top edge
@@ -185,6 +189,9 @@ public class na {
      * Maps the frame onto a parallelogram. An unknown mode draws nothing, and so does a
      * parallelogram that is flat or not finite. A shear is left out if the sprite's rows run
      * exactly right to left, or its columns exactly sideways.
+     *
+     * <p>A sprite enlarged more than 4096 times draws nothing, unless it was created as a copy of
+     * the target, which then repeats one pixel.
      *
      * @param x0 target column of the frame's top-left corner
      * @param y0 target row of the frame's top-left corner
@@ -223,12 +230,13 @@ public class na {
      *
      * @param x left column in the stored pixels
      * @param y top row in the stored pixels
-     * @param w columns; 0 or less copies nothing
-     * @param h rows; 0 or less copies nothing
+     * @param w columns; 0 copies nothing
+     * @param h rows; 0 copies nothing
      * @param source the new pixels
      * @param offset index of the top-left pixel in the array
      * @param scan elements from one row to the next; may be 0 or negative
-     * @throws IllegalArgumentException if the rectangle leaves the sprite or the array
+     * @throws IllegalArgumentException for a negative size, or a rectangle that leaves the sprite
+     *     or the array
      * @throws IllegalStateException if the sprite's pool has been emptied
      */
     public native void P(int x, int y, int w, int h, int[] source, int offset, int scan);
@@ -239,11 +247,12 @@ public class na {
      *
      * @param x left column in the stored pixels
      * @param y top row in the stored pixels
-     * @param w columns; 0 or less copies nothing
-     * @param h rows; 0 or less copies nothing
+     * @param w columns; 0 copies nothing
+     * @param h rows; 0 copies nothing
      * @param sourceX left column in the target
      * @param sourceY top row in the target
-     * @throws IllegalArgumentException if the rectangle leaves the sprite or the target
+     * @throws IllegalArgumentException for a negative size, or a rectangle that leaves the sprite
+     *     or the target
      * @throws IllegalStateException if the sprite's pool has been emptied
      */
     public native void D(int x, int y, int w, int h, int sourceX, int sourceY);

@@ -11,7 +11,7 @@
  * stores all but the transparent ones; with a tint, the colour's alpha is also the opacity of the
  * whole sprite. Blend 2 adds all but the transparent ones to the target, stopping at 255.
  *
- * <p>Every method but the creators and {@link #pa} throws {@link NullPointerException} while the
+ * <p>Every method but {@link #sa} and {@link #pa} throws {@link NullPointerException} while the
  * object has no sprite, as does any method that is given a null or destroyed object, or a null
  * array that it needs. A sprite whose pool has been emptied draws nothing.
  */
@@ -32,6 +32,7 @@ public class va {
      * @param width stored columns, 0 or more
      * @param height stored rows, 0 or more
      * @throws IllegalArgumentException for a negative size, or rows that leave the array
+     * @throws IllegalStateException if the pool has been emptied
      * @throws OutOfMemoryError if the pool can not hold the pixels
      */
     public native void sa(c toolkit, k pool, int[] palette, byte[] indices, int offset, int scan,
@@ -114,7 +115,8 @@ public class va {
 
     /**
      * Repeats the frame over a rectangle, cutting the last tiles at its right and bottom edges. A
-     * frame whose width or height is 0 or less draws nothing.
+     * frame whose width or height is 0 or less draws nothing. Negative pads make the tiles overlap,
+     * later ones on top; if they would cover the clip hundreds of times over, none may be drawn.
      *
      * @param x left column of the rectangle
      * @param y top row of the rectangle
@@ -131,7 +133,7 @@ public class va {
     /**
      * Stretches the frame over a rectangle. The step is rounded down, so a padded sprite may reach
      * a little past the rectangle. Nothing is drawn of a frame whose width or height is 0 or less,
-     * or of a sprite that stores more than 65536 pixels either way.
+     * or that holds more than 65536 stored pixels either way.
      *
      * @param x target column of the frame's left edge
      * @param y target row of the frame's top edge
@@ -148,6 +150,8 @@ public class va {
      * Maps the frame onto a parallelogram. An unknown mode draws nothing, and so does a
      * parallelogram that is flat or not finite. A shear is left out if the sprite's rows run
      * exactly right to left, or its columns exactly sideways.
+     *
+     * <p>A sprite enlarged more than 4096 times draws nothing.
      *
      * @param x0 target column of the frame's top-left corner
      * @param y0 target row of the frame's top-left corner

@@ -11,14 +11,25 @@ namespace {
 // Where along one axis the frames of a tiled draw go: from first, a full size apart, before end.
 struct tilerange {
     i64 first, end;
+    i64 drawn; // the tiles' lengths inside the clip add up to no more than this
 };
 
 // Leaves out the tiles whose stored pixels miss the clip.
 tilerange tilesof(const spriteaxis& axis, int from, int length, int clipbegin, int clipend) {
     const i64 gap = i64{clipbegin} - from - axis.leadingpad - axis.stored;
     const i64 hidden = gap < 0 ? 0 : gap / axis.full + 1;
-    return {from + hidden * axis.full,
-            std::min(i64{from} + length, i64{clipend} - axis.leadingpad)};
+    const i64 first = from + hidden * axis.full;
+    const i64 end = std::min(i64{from} + length, i64{clipend} - axis.leadingpad);
+    const i64 count = first < end ? (end - first - 1) / axis.full + 1 : 0;
+    return {first, end, count * std::min(axis.stored, clipend - clipbegin)};
+}
+
+// Negative pads make tiles overlap, up to as many deep as the sprite has pixels. This is how many
+// pixels a tiled draw may spend on that: a fraction of a second's worth on a full screen.
+i64 tilebudget(const rectangle& clip) {
+    constexpr i64 layers = 256;
+    constexpr i64 least = 1 << 26;
+    return std::max(layers * clip.width() * clip.height(), least);
 }
 
 } // namespace
@@ -65,6 +76,13 @@ void sprite::drawtiled(int x, int y, int w, int h, const spritepaint& paint) con
     }
     const tilerange columns = tilesof(across(), x, w, clip.left, clip.right);
     const tilerange rows = tilesof(down(), y, h, clip.top, clip.bottom);
+    if (columns.drawn == 0 || rows.drawn == 0) {
+        return;
+    }
+    paint.checkmodes();
+    if (rows.drawn > tilebudget(clip) / columns.drawn) {
+        return;
+    }
     for (i64 top = rows.first; top < rows.end; top += fullheight()) {
         for (i64 left = columns.first; left < columns.end; left += fullwidth()) {
             draw(left, top, paint);

@@ -34,7 +34,7 @@ public:
     void draw(i64 x, i64 y, const spritepaint& paint) const;
     // The same without modes, and only inside the span clip placed at (clipx, clipy).
     void drawclipped(int x, int y, const spanclip& shape, int clipx, int clipy) const;
-    // Repeats the frame over a rectangle.
+    // Repeats the frame over a rectangle. Tiles that overlap absurdly deep draw nothing.
     void drawtiled(int x, int y, int w, int h, const spritepaint& paint) const;
     // Stretches the frame over a rectangle.
     void drawscaled(int x, int y, int w, int h, const spritepaint& paint) const;

@@ -15,7 +15,7 @@ i64 stepsover(i64 distance, i64 step) {
 } // namespace
 
 stretch stretch::of(const spriteaxis& axis, int from, int length, int clipbegin, int clipend) {
-    if (axis.full <= 0 || axis.stored == 0 || axis.stored > longestaxis) {
+    if (axis.full <= 0 || axis.stored == 0 || std::min<i64>(axis.stored, axis.full) > longestaxis) {
         return {};
     }
     const i64 step = axis.full * fixedone / length;

@@ -70,12 +70,17 @@ class SpriteDrawTest extends Stage {
         for (int i = 0; i < 6; i++) {
             c[i] = between(-15 * 8, (i % 2 == 0 ? width + 15 : height + 15) * 8) / 8f;
         }
-        switch (turn % 6) {
-            case 0 -> c[3] = c[1];
-            case 1 -> c[5] = c[1];
-            case 2 -> c = new float[] {-9e5f, c[1], 1e5f, c[1], -1e5f, c[5]};
-            case 3 -> c[0] = Math.nextDown((float)Math.round(c[0]));
-            default -> c[0] += random.nextFloat();
+        int shape = turn % 6;
+        if (shape == 0) {
+            c[3] = c[1];
+        } else if (shape == 1) {
+            c[5] = c[1];
+        } else if (shape == 2) {
+            c = new float[] {-9e5f, c[1], 1e5f, c[1], -1e5f, c[5]};
+        } else if (shape == 3) {
+            c[0] = Math.nextDown((float)Math.round(c[0]));
+        } else {
+            c[0] += random.nextFloat();
         }
         return c;
     }
@@ -132,165 +137,168 @@ class SpriteDrawTest extends Stage {
     void everyKindDrawAndPairOfModesMatchesThePlainSprite() {
         int[] background = anyColours(width * height);
         for (PlainSprite.Kind kind : PlainSprite.Kind.values()) {
-                    for (int pair = 0; pair < 9; pair++) {
-                        Set<String> signs = new TreeSet<>();
-                        for (int turn = 0; turn < 150; turn++) {
-                            setScene(background, between(0, 12), between(0, 12),
-                                     width - between(0, 12), height - between(0, 12));
-                            var paint = new PlainSprite.Paint(pair % 3, anyColour(), pair / 3);
-                            signs.add("" + compareEveryDraw(anySprite(kind), paint, turn));
-                        }
-                        assertTrue(
-                                signs.containsAll(Set.of("zz zn zp nz nn np pz pn pp".split(" "))),
-                                "the scenes reached only " + signs);
-                    }
+            for (int pair = 0; pair < 9; pair++) {
+                Set<String> signs = new TreeSet<>();
+                for (int turn = 0; turn < 150; turn++) {
+                    setScene(background, between(0, 12), between(0, 12), width - between(0, 12),
+                             height - between(0, 12));
+                    var paint = new PlainSprite.Paint(pair % 3, anyColour(), pair / 3);
+                    signs.add("" + compareEveryDraw(anySprite(kind), paint, turn));
                 }
+                assertTrue(signs.containsAll(Set.of("zz zn zp nz nn np pz pn pp".split(" "))),
+                           "the scenes reached only " + signs);
             }
-
-            // ---- Worked values, which hold for the library and so pin the plain sprite
-
-            private void assertPixel(PlainSprite.Kind kind, boolean transformed, int blend,
-                                     int preblend, int source, int colour, int target, int result) {
-                int stored = kind == PlainSprite.Kind.ASM_8 ? 1 : source;
-                var sprite =
-                        new TestSprite(this, kind, 1, new int[] {stored}, new int[] {0, source});
-                var paint = new PlainSprite.Paint(preblend, colour, blend);
-                setScene(target);
-                if (transformed) {
-                    sprite.drawTransformed(new float[] {0, 0, 1, 0, 0, 1}, paint);
-                } else {
-                    sprite.draw(0, 0, paint);
-                }
-                assertEquals(Integer.toHexString(result), Integer.toHexString(pixel(0, 0)),
-                             kind + " " + paint);
-            }
-
-            /** Each case is blend, pre-blend, source, colour, target and result. */
-            private void assertPixels(PlainSprite.Kind kind, boolean transformed, int[][] cases) {
-                for (int[] c : cases) {
-                    assertPixel(kind, transformed, c[0], c[1], c[2], c[3], c[4], c[5]);
-                }
-            }
-
-            @Test
-            void workedPixels() {
-                int s = 0x80ff4020, c = 0x40808080, d = 0x10f0f010;
-                assertPixels(PlainSprite.Kind.ASM_32, true,
-                             new int[][] {{0, 0, s, c, d, 0x207f2010},
-                                          {0, 2, s, c, d, 0x4f9e6f67},
-                                          {1, 1, s, c, d, 0x48f79818},
-                                          {1, 0, s, c, d, 0x12e1d610},
-                                          {1, 2, s, c, d, 0x2fc7af3b},
-                                          {2, 1, s, c, d, 0x90ffff30},
-                                          {2, 0, s, c, d, 0x30ffff20},
-                                          {2, 2, s, c, d, 0x60ffff78},
-                                          {2, 2, 0, c, 0x10101010, 0x40707070}});
-                assertPixels(PlainSprite.Kind.ASM_24, false,
-                             new int[][] {{1, 0, 0xffffff, 0x80ffffff, 0, 0x7f7f7f},
-                                          {1, 2, 0xff, 0x80ff0000, d, 0x3f7e007f},
-                                          {2, 2, 0xff, 0x80ff0000, 0, 0x407f007f},
-                                          {2, 2, 0, c, d, d}});
-                assertPixels(PlainSprite.Kind.ASM_8, false,
-                             new int[][] {{0, 0, 0xff808080, 0x80ffffff, d, 0x7f7f7f7f},
-                                          {1, 1, 0, c, d, 0}});
-                assertPixels(PlainSprite.Kind.PORTABLE_24, false,
-                             new int[][] {{0, 0, 0xffff8001, -1, d, 0xfe7f00},
-                                          {1, 0, 0xff8001, -1, d, 0xfe7f00},
-                                          {1, 0, s, 0x123456, d, 0xefef0f},
-                                          {2, 1, 0x80202020, c, 0x80f0f0f0, 0xffffff}});
-                assertPixels(PlainSprite.Kind.PORTABLE_32, false,
-                             new int[][] {{1, 1, -1, c, 0xff000000, 0xfefefe},
-                                          {1, 1, 0xffffff, c, d, 0xf0f010},
-                                          {0, 2, s, 0xff8040, d, 0xff8040}});
-                assertPixels(PlainSprite.Kind.PORTABLE_32, true,
-                             new int[][] {{0, 2, s, 0xff8040, d, 0xfe7f3f},
-                                          {1, 2, 0xffffff, 0xff000000, d, 0xfefefe}});
-            }
-
-            /** A sprite whose stored pixels are 1, 2, 3 and so on. */
-            private TestSprite numbered(int w, int h) {
-                int[] stored = IntStream.rangeClosed(1, w * h).toArray();
-                return new TestSprite(this, PlainSprite.Kind.ASM_24, w, stored, null);
-            }
-
-            private void assertFirstRow(Runnable draw, int... row) {
-                setScene(0);
-                draw.run();
-                assertArrayEquals(row, toolkit.N(0, 0, row.length, 1));
-            }
-
-            @Test
-            void workedPositions() {
-                assertFirstRow(() -> numbered(3, 1).drawScaled(0, 0, 2, 1, COPY), 1, 2, 0);
-                assertFirstRow(
-                        ()
-                                -> numbered(1, 1).pad(1, 0, 1, 0).drawScaled(0, 0, 4, 1, COPY),
-                        0, 0, 1, 0);
-                // The rounded step takes this one a column past its width of 7.
-                assertFirstRow(
-                        ()
-                                -> numbered(2, 1).pad(1, 0, 0, 0).drawScaled(0, 0, 7, 1, COPY),
-                        0, 0, 0, 1, 1, 2, 2, 2, 0);
-                assertFirstRow(
-                        ()
-                                -> numbered(2, 1).pad(1, 0, 0, 0).drawTiled(0, 0, 5, 1, COPY),
-                        0, 1, 2, 0, 1, 0);
-                assertFirstRow(()
-                                       -> numbered(4, 2).drawTransformed(
-                                               new float[] {4, 0, 0, 0, 4, 2}, COPY),
-                               4, 3, 2, 1, 0);
-
-                // An odd height moves the samples up by half a pixel.
-                setScene(0);
-                numbered(4, 3).drawTransformed(new float[] {0, 0, 8, 0, 0, 6}, COPY);
-                assertArrayEquals(new int[] {0, 1, 1, 5, 5, 9, 0}, toolkit.N(0, 0, 1, 7));
-            }
-
-            // ---- Extremes
-
-            @Test
-            void hugeSizesDrawTheirVisiblePartAndQuickly() {
-                int max = Integer.MAX_VALUE;
-                assertFirstRow(()
-                                       -> numbered(3, 1).drawTiled(-1_000_000_000, -max + 9, max,
-                                                                   max, COPY),
-                               2, 3, 1, 2);
-                assertFirstRow(() -> numbered(2, 1).drawScaled(0, 0, max, max, COPY), 1, 1, 1);
-                assertFirstRow(()
-                                       -> numbered(40000, 1).drawScaled(0, 0, 4, 1, COPY),
-                               1, 10001, 20001, 30001, 0);
-                assertFirstRow(
-                        () -> numbered(2, 1).pad(max, 0, 0, 0).draw(-max + 1, 0, COPY), 0, 1, 2, 0);
-                assertFirstRow(()
-                                       -> numbered(2, 40000).drawTransformed(
-                                               new float[] {0, -39999, 2, -39999, 0, 1}, COPY),
-                               79999, 80000, 0);
-            }
-
-            @Test
-            void degenerateGeometryDrawsNothing() {
-                int max = Integer.MAX_VALUE;
-                float inf = Float.POSITIVE_INFINITY;
-                for (PlainSprite.Kind kind : PlainSprite.Kind.values()) {
-                    var sprite =
-                            new TestSprite(this, kind, 2, new int[] {1, 1, 1, 1}, new int[] {1, 1});
-                    setScene(0);
-                    Consumer<TestSprite> everyStretch = it -> {
-                        it.drawScaled(0, 0, 20, 20, COPY);
-                        it.drawTiled(0, 0, 20, 20, COPY);
-                    };
-                    for (float[] corners :
-                         new float[][] {{0, 0, 9, 9, 20, 20},
-                                        {0, 0, Float.NaN, 0, 0, 9},
-                                        {0, 0, 9, 0, 0, inf},
-                                        {-1e30f, -1e30f, 1e30f, -1e30f, -1e30f, 1e30f}}) {
-                        sprite.drawTransformed(corners, COPY);
-                    }
-                    everyStretch.accept(sprite.pad(-1, 0, -1, 0));
-                    everyStretch.accept(sprite.pad(0, -5, 0, 0));
-                    sprite.pad(1, 0, 0, 0).drawScaled(0, 0, max, 20, COPY);
-                    sprite.pad(max, 0, 0, 0).draw(max, 0, COPY);
-                    assertFrame(expected.pixels(), kind.toString());
-                }
-            }
+        }
     }
+
+    // ---- Worked values, which hold for the library and so pin the plain sprite
+
+    private void assertPixel(PlainSprite.Kind kind, boolean transformed, int blend, int preblend,
+                             int source, int colour, int target, int result) {
+        int stored = kind == PlainSprite.Kind.ASM_8 ? 1 : source;
+        var sprite = new TestSprite(this, kind, 1, new int[] {stored}, new int[] {0, source});
+        var paint = new PlainSprite.Paint(preblend, colour, blend);
+        setScene(target);
+        if (transformed) {
+            sprite.drawTransformed(new float[] {0, 0, 1, 0, 0, 1}, paint);
+        } else {
+            sprite.draw(0, 0, paint);
+        }
+        assertEquals(Integer.toHexString(result), Integer.toHexString(pixel(0, 0)),
+                     kind + " " + paint);
+    }
+
+    /** Each case is blend, pre-blend, source, colour, target and result. */
+    private void assertPixels(PlainSprite.Kind kind, boolean transformed, int[][] cases) {
+        for (int[] c : cases) {
+            assertPixel(kind, transformed, c[0], c[1], c[2], c[3], c[4], c[5]);
+        }
+    }
+
+    @Test
+    void workedPixels() {
+        int s = 0x80ff4020, c = 0x40808080, d = 0x10f0f010;
+        assertPixels(PlainSprite.Kind.ASM_32, true,
+                     new int[][] {{0, 0, s, c, d, 0x207f2010},
+                                  {0, 2, s, c, d, 0x4f9e6f67},
+                                  {1, 1, s, c, d, 0x48f79818},
+                                  {1, 0, s, c, d, 0x12e1d610},
+                                  {1, 2, s, c, d, 0x2fc7af3b},
+                                  {2, 1, s, c, d, 0x90ffff30},
+                                  {2, 0, s, c, d, 0x30ffff20},
+                                  {2, 2, s, c, d, 0x60ffff78},
+                                  {2, 2, 0, c, 0x10101010, 0x40707070}});
+        assertPixels(PlainSprite.Kind.ASM_24, false,
+                     new int[][] {{1, 0, 0xffffff, 0x80ffffff, 0, 0x7f7f7f},
+                                  {1, 2, 0xff, 0x80ff0000, d, 0x3f7e007f},
+                                  {2, 2, 0xff, 0x80ff0000, 0, 0x407f007f},
+                                  {2, 2, 0, c, d, d}});
+        assertPixels(
+                PlainSprite.Kind.ASM_8, false,
+                new int[][] {{0, 0, 0xff808080, 0x80ffffff, d, 0x7f7f7f7f}, {1, 1, 0, c, d, 0}});
+        assertPixels(PlainSprite.Kind.PORTABLE_24, false,
+                     new int[][] {{0, 0, 0xffff8001, -1, d, 0xfe7f00},
+                                  {1, 0, 0xff8001, -1, d, 0xfe7f00},
+                                  {1, 0, s, 0x123456, d, 0xefef0f},
+                                  {2, 1, 0x80202020, c, 0x80f0f0f0, 0xffffff}});
+        assertPixels(PlainSprite.Kind.PORTABLE_32, false,
+                     new int[][] {{1, 1, -1, c, 0xff000000, 0xfefefe},
+                                  {1, 1, 0xffffff, c, d, 0xf0f010},
+                                  {0, 2, s, 0xff8040, d, 0xff8040}});
+        assertPixels(PlainSprite.Kind.PORTABLE_32, true,
+                     new int[][] {{0, 2, s, 0xff8040, d, 0xfe7f3f},
+                                  {1, 2, 0xffffff, 0xff000000, d, 0xfefefe}});
+    }
+
+    /** A sprite whose stored pixels are 1, 2, 3 and so on. */
+    private TestSprite numbered(int w, int h) {
+        int[] stored = IntStream.rangeClosed(1, w * h).toArray();
+        return new TestSprite(this, PlainSprite.Kind.ASM_24, w, stored, null);
+    }
+
+    /** Also clears the target for the next draw. */
+    private void assertFirstRow(int... row) {
+        assertArrayEquals(row, toolkit.N(0, 0, row.length, 1));
+        setScene(0);
+    }
+
+    @Test
+    void workedPositions() {
+        numbered(3, 1).drawScaled(0, 0, 2, 1, COPY);
+        assertFirstRow(1, 2, 0);
+        numbered(1, 1).pad(1, 0, 1, 0).drawScaled(0, 0, 4, 1, COPY);
+        assertFirstRow(0, 0, 1, 0);
+        // The rounded step takes this one a column past its width of 7.
+        numbered(2, 1).pad(1, 0, 0, 0).drawScaled(0, 0, 7, 1, COPY);
+        assertFirstRow(0, 0, 0, 1, 1, 2, 2, 2, 0);
+        numbered(2, 1).pad(1, 0, 0, 0).drawTiled(0, 0, 5, 1, COPY);
+        assertFirstRow(0, 1, 2, 0, 1, 0);
+        numbered(4, 2).drawTransformed(new float[] {4, 0, 0, 0, 4, 2}, COPY);
+        assertFirstRow(4, 3, 2, 1, 0);
+
+        // An odd height moves the samples up by half a pixel.
+        numbered(4, 3).drawTransformed(new float[] {0, 0, 8, 0, 0, 6}, COPY);
+        assertArrayEquals(new int[] {0, 1, 1, 5, 5, 9, 0}, toolkit.N(0, 0, 1, 7));
+    }
+
+    // ---- Extremes
+
+    @Test
+    void hugeSizesDrawTheirVisiblePartAndQuickly() {
+        int max = Integer.MAX_VALUE;
+        numbered(3, 1).drawTiled(-1_000_000_000, -max + 9, max, max, COPY);
+        assertFirstRow(2, 3, 1, 2);
+        numbered(2, 1).drawScaled(0, 0, max, max, COPY);
+        assertFirstRow(1, 1, 1);
+        numbered(40000, 1).drawScaled(0, 0, 4, 1, COPY);
+        assertFirstRow(1, 10001, 20001, 30001, 0);
+        numbered(70000, 1).pad(0, 0, -69996, 0).drawScaled(0, 0, 2, 1, COPY);
+        assertFirstRow(1, 3, 0);
+        numbered(2, 1).pad(max, 0, 0, 0).draw(-max + 1, 0, COPY);
+        assertFirstRow(0, 1, 2, 0);
+        numbered(2, 40000).drawTransformed(new float[] {0, -39999, 2, -39999, 0, 1}, COPY);
+        assertFirstRow(79999, 80000, 0);
+    }
+
+    @Test
+    void overlappingTilesAreAllDrawnUnlessAbsurdlyDeep() {
+        var add = new PlainSprite.Paint(1, 0, 2);
+        setScene(0);
+        TestSprite modest = numbered(20, 20).pad(0, 0, -19, -19);
+        modest.drawTiled(0, 0, width, height, add);
+        modest.plain.drawTiled(expected, 0, 0, width, height, add);
+        assertFrame(expected.pixels(), "400 deep");
+
+        TestSprite absurd = numbered(1000, 1000).pad(-999, -999, 0, 0);
+        absurd.drawTiled(0, 0, 2000, 2000, COPY);
+        assertFrame(expected.pixels(), "a million deep");
+        var unknown = new PlainSprite.Paint(1, 0, 3);
+        assertRaises(IllegalArgumentException.class, "Invalid blend mode",
+                     () -> absurd.drawTiled(0, 0, 2000, 2000, unknown));
+    }
+
+    @Test
+    void degenerateGeometryDrawsNothing() {
+        int max = Integer.MAX_VALUE;
+        float inf = Float.POSITIVE_INFINITY;
+        for (PlainSprite.Kind kind : PlainSprite.Kind.values()) {
+            var sprite = new TestSprite(this, kind, 2, new int[] {1, 1, 1, 1}, new int[] {1, 1});
+            setScene(0);
+            Consumer<TestSprite> everyStretch = it -> {
+                it.drawScaled(0, 0, 20, 20, COPY);
+                it.drawTiled(0, 0, 20, 20, COPY);
+            };
+            for (float[] corners : new float[][] {{0, 0, 9, 9, 20, 20},
+                                                  {0, 0, Float.NaN, 0, 0, 9},
+                                                  {0, 0, 9, 0, 0, inf},
+                                                  {-1e30f, -1e30f, 1e30f, -1e30f, -1e30f, 1e30f}}) {
+                sprite.drawTransformed(corners, COPY);
+            }
+            everyStretch.accept(sprite.pad(-1, 0, -1, 0));
+            everyStretch.accept(sprite.pad(0, -5, 0, 0));
+            sprite.pad(1, 0, 0, 0).drawScaled(0, 0, max, 20, COPY);
+            sprite.pad(max, 0, 0, 0).draw(max, 0, COPY);
+            assertFrame(expected.pixels(), kind.toString());
+        }
+    }
+}

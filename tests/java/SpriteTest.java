@@ -5,7 +5,8 @@ import static org.junit.jupiter.api.Assertions.assertTrue;
 
 import java.util.List;
 import java.util.Map;
-import java.util.stream.Collectors;
+import java.util.StringJoiner;
+import java.util.TreeMap;
 import java.util.stream.IntStream;
 import org.junit.jupiter.api.Test;
 import org.junit.jupiter.api.function.Executable;
@@ -41,10 +42,12 @@ class SpriteTest extends Stage {
         return new TestSprite(this, kind, 2, new int[] {1, 1, 1, 1}, new int[] {0, 1});
     }
 
-    private static void assertAllRaise(Class<? extends Throwable> type, Executable... calls) {
-        for (int i = 0; i < calls.length; i++) {
-            assertEquals(type, assertThrows(type, calls[i], "call " + i).getClass());
-        }
+    private static void assertIllegal(Executable call) {
+        assertThrows(IllegalArgumentException.class, call);
+    }
+
+    private static void assertNullPointer(Executable call) {
+        assertThrows(NullPointerException.class, call);
     }
 
     // ---- Creation and copies
@@ -89,7 +92,7 @@ class SpriteTest extends Stage {
         sprite.b(toolkit, pool, 1, 2, 3, 2);
         sprite.D(1, 1, 2, 1, 6, 5);
         sprite.P(2, 0, 1, 1, new int[] {0, 0xff000000}, 1, 1);
-        sprite.P(0, 0, -1, 1, null, 0, 0);
+        sprite.P(0, 0, 0, 1, null, 0, 0);
         sprite.D(0, 0, 1, 0, 99, 99);
         toolkit.o(sprite);
         assertArrayEquals(
@@ -121,49 +124,32 @@ class SpriteTest extends Stage {
         int[] four = new int[4];
         g destroyed = newSpanClip(four, four);
         destroyed.pa();
-        assertAllRaise(IllegalArgumentException.class,
-                       ()
-                               -> sprite.M(toolkit, pool, -1, 0),
-                       ()
-                               -> sprite.BA(toolkit, pool, 0, 0, 1, -1),
-                       ()
-                               -> sprite.BA(toolkit, pool, 7, 0, 2, 1),
-                       ()
-                               -> sprite.JA(toolkit, pool, four, 1, 2, 2, 2),
-                       ()
-                               -> sprite.JA(toolkit, pool, four, 0, -2, 2, 2),
-                       ()
-                               -> newVa().sa(toolkit, pool, four, new byte[3], 0, 2, 2, 2),
-                       ()
-                               -> sprite.KA(new int[3]),
-                       ()
-                               -> sprite.P(1, 0, 2, 1, four, 0, 2),
-                       ()
-                               -> sprite.P(0, 0, 2, 2, four, 0, 3),
-                       ()
-                               -> sprite.D(0, 1, 2, 2, 0, 0),
-                       () -> sprite.D(0, 0, 2, 2, 0, 5), () -> sprite.J(-1, 0, 0));
-        assertAllRaise(NullPointerException.class,
-                       ()
-                               -> sprite.M(null, pool, 1, 1),
-                       ()
-                               -> sprite.M(toolkit, null, 1, 1),
-                       ()
-                               -> newQ().N(toolkit, new k(), 1, 1),
-                       ()
-                               -> sprite.JA(toolkit, pool, null, 0, 1, 1, 1),
-                       ()
-                               -> sprite.KA(null),
-                       ()
-                               -> sprite.P(0, 0, 1, 1, null, 0, 1),
-                       ()
-                               -> newVa().TA(),
-                       ()
-                               -> sprite.ya(0, 0, destroyed, 0, 0),
-                       ()
-                               -> sprite.ja(0, 0, 2, 0, 0, 2, destroyed, 0, 0),
-                       () -> toolkit.O(null), () -> toolkit.o(newQ()));
-        assertAllRaise(OutOfMemoryError.class, () -> sprite.M(toolkit, pool, 1 << 16, 1 << 16));
+        assertIllegal(() -> sprite.M(toolkit, pool, -1, 0));
+        assertIllegal(() -> sprite.BA(toolkit, pool, 0, 0, 1, -1));
+        assertIllegal(() -> sprite.BA(toolkit, pool, 7, 0, 2, 1));
+        assertIllegal(() -> sprite.JA(toolkit, pool, four, 1, 2, 2, 2));
+        assertIllegal(() -> sprite.JA(toolkit, pool, four, 0, -2, 2, 2));
+        assertIllegal(() -> newVa().sa(toolkit, pool, four, new byte[3], 0, 2, 2, 2));
+        assertIllegal(() -> sprite.KA(new int[3]));
+        assertIllegal(() -> sprite.P(1, 0, 2, 1, four, 0, 2));
+        assertIllegal(() -> sprite.P(0, 0, 2, 2, four, 0, 3));
+        assertIllegal(() -> sprite.P(0, 0, -1, 1, four, 0, 2));
+        assertIllegal(() -> sprite.D(0, 1, 2, 2, 0, 0));
+        assertIllegal(() -> sprite.D(0, 0, 2, 2, 0, 5));
+        assertIllegal(() -> sprite.D(0, 0, 0, -1, 0, 0));
+        assertIllegal(() -> sprite.J(-1, 0, 0));
+        assertNullPointer(() -> sprite.M(null, pool, 1, 1));
+        assertNullPointer(() -> sprite.M(toolkit, null, 1, 1));
+        assertNullPointer(() -> newQ().N(toolkit, new k(), 1, 1));
+        assertNullPointer(() -> sprite.JA(toolkit, pool, null, 0, 1, 1, 1));
+        assertNullPointer(() -> sprite.KA(null));
+        assertNullPointer(() -> sprite.P(0, 0, 1, 1, null, 0, 1));
+        assertNullPointer(() -> newVa().TA());
+        assertNullPointer(() -> sprite.ya(0, 0, destroyed, 0, 0));
+        assertNullPointer(() -> sprite.ja(0, 0, 2, 0, 0, 2, destroyed, 0, 0));
+        assertNullPointer(() -> toolkit.O(null));
+        assertNullPointer(() -> toolkit.o(newQ()));
+        assertThrows(OutOfMemoryError.class, () -> sprite.M(toolkit, pool, 1 << 16, 1 << 16));
         String report = assertThrows(RuntimeException.class, () -> sprite.M(toolkit, new k(), 1, 1))
                                 .getMessage();
         assertTrue(report.matches("Assertion failed: mem, file .*natives_na.*"), report);
@@ -179,37 +165,24 @@ class SpriteTest extends Stage {
     private String refused(TestSprite sprite, int x, PlainSprite.Paint paint, Class<?> type,
                            String message) {
         g shape = newSpanClip(new int[2], new int[] {2, 2});
-        Map<String, Runnable> draws = Map.of(
-                "plain",
-                ()
-                        -> sprite.draw(x, 0, paint),
-                "clipped",
-                ()
-                        -> sprite.drawClipped(x, 0, shape, 0, 0),
-                "tiled",
-                ()
-                        -> sprite.drawTiled(x, 0, 3, 3, paint),
-                "scaled",
-                ()
-                        -> sprite.drawScaled(x, 0, 3, 3, paint),
-                "transformed",
-                ()
-                        -> sprite.drawTransformed(CORNERS, paint),
-                "transformedclipped", () -> sprite.drawTransformedClipped(CORNERS, shape, 0, 0));
-        return draws.keySet()
-                .stream()
-                .sorted()
-                .filter(name -> {
-                    try {
-                        draws.get(name).run();
-                        return false;
-                    } catch (RuntimeException e) {
-                        assertEquals(type, e.getClass());
-                        assertEquals(message, e.getMessage());
-                        return true;
-                    }
-                })
-                .collect(Collectors.joining(" "));
+        Map<String, Runnable> draws = new TreeMap<>();
+        draws.put("plain", () -> sprite.draw(x, 0, paint));
+        draws.put("clipped", () -> sprite.drawClipped(x, 0, shape, 0, 0));
+        draws.put("tiled", () -> sprite.drawTiled(x, 0, 3, 3, paint));
+        draws.put("scaled", () -> sprite.drawScaled(x, 0, 3, 3, paint));
+        draws.put("transformed", () -> sprite.drawTransformed(CORNERS, paint));
+        draws.put("transformedclipped", () -> sprite.drawTransformedClipped(CORNERS, shape, 0, 0));
+        StringJoiner names = new StringJoiner(" ");
+        for (String name : draws.keySet()) {
+            try {
+                draws.get(name).run();
+            } catch (RuntimeException e) {
+                assertEquals(type, e.getClass());
+                assertEquals(message, e.getMessage());
+                names.add(name);
+            }
+        }
+        return names.toString();
     }
 
     @Test
@@ -238,78 +211,77 @@ class SpriteTest extends Stage {
     @Test
     void aBusyToolkitRefusesSomeDrawsOfEachKind() {
         toolkit.ja();
-        for (PlainSprite.Kind kind : PlainSprite.Kind.values()) {
-            String varying = switch (kind) {
-                case ASM_24, ASM_32 -> "plain";
-                case ASM_8, PORTABLE_32 -> "clipped plain";
-                case PORTABLE_24 -> "clipped plain scaled";
-            };
-            assertEquals(varying + " tiled transformed transformedclipped",
-                         refused(small(kind), 99, COPY, IllegalStateException.class, ""));
-        }
+        assertBusyRefuses(PlainSprite.Kind.ASM_24, "plain");
+        assertBusyRefuses(PlainSprite.Kind.ASM_32, "plain");
+        assertBusyRefuses(PlainSprite.Kind.ASM_8, "clipped plain");
+        assertBusyRefuses(PlainSprite.Kind.PORTABLE_24, "clipped plain scaled");
+        assertBusyRefuses(PlainSprite.Kind.PORTABLE_32, "clipped plain");
+    }
+
+    private void assertBusyRefuses(PlainSprite.Kind kind, String varying) {
+        assertEquals(varying + " tiled transformed transformedclipped",
+                     refused(small(kind), 99, COPY, IllegalStateException.class, ""));
     }
 
     @Test
     void aSpriteOfAnEmptiedPoolDrawsNothing() {
         k lasting = pool;
         for (PlainSprite.Kind kind : PlainSprite.Kind.values()) {
-                        k brief = pool = newPool(1024);
-                        TestSprite sprite = small(kind);
-                        pool = lasting;
-                        brief.KA();
-                        assertEquals("", refused(sprite, 0, COPY, null, null));
-                        assertFrame(new int[width * height], kind.toString());
-                        if (kind != PlainSprite.Kind.ASM_8) {
-                            assertAllRaise(IllegalStateException.class,
-                                           () -> sprite.call("D", 0, 0, 1, 1, 0, 0));
-                        }
-                    }
-                }
-
-                // ---- Targets
-
-                @Test
-                void aTargetFollowsItsPixelsThroughCompactionAndGrowth() {
-                    k tight = newPool(1 << 20);
-                    q gap = newQ();
-                    gap.N(toolkit, tight, 400, 400);
-                    na target = newNa();
-                    target.M(toolkit, tight, width, height);
-                    toolkit.O(target);
-                    toolkit.w(1, 0, width, height);
-                    toolkit.M(0, 0, 2, 1, 11, 0);
-                    gap.pa();
-
-                    newQ().N(toolkit, tight, 400, 400); // fits once the gap is closed
-                    toolkit.M(0, 1, 2, 1, 22, 0);
-                    newQ().N(toolkit, tight, 1000, 1000); // does not fit
-                    small(PlainSprite.Kind.ASM_24).draw(0, 2, COPY);
-
-                    toolkit.ga(canvas);
-                    target.E(0, 0, 1, 0, 0);
-                    assertArrayEquals(new int[] {0, 11, 0, 22, 0, 1}, toolkit.N(0, 0, 2, 3));
-                }
-
-                @Test
-                void aCopyOfTheTargetLooksAgainAfterAllocating() {
-                    k tight = newPool(16);
-                    q other = newQ();
-                    other.N(toolkit, pool, 1, 1);
-                    toolkit.onFree = () -> toolkit.o(other);
-                    assertAllRaise(IllegalArgumentException.class,
-                                   () -> newQ().b(toolkit, tight, 0, 0, width, height));
-                }
-
-                @Test
-                void aDestroyedTargetIsNoLongerDrawnInto() {
-                    q target = newQ();
-                    target.N(toolkit, pool, 4, 4);
-                    toolkit.o(target);
-                    target.pa();
-                    target.pa();
-                    small(PlainSprite.Kind.ASM_8).draw(0, 0, COPY);
-                    int[] clip = new int[4];
-                    toolkit.p(clip);
-                    assertArrayEquals(new int[4], clip);
-                }
+            k brief = pool = newPool(1024);
+            TestSprite sprite = small(kind);
+            pool = lasting;
+            brief.KA();
+            assertEquals("", refused(sprite, 0, COPY, null, null));
+            assertFrame(new int[width * height], kind.toString());
+            if (kind != PlainSprite.Kind.ASM_8) {
+                assertThrows(IllegalStateException.class, () -> sprite.call("D", 0, 0, 1, 1, 0, 0));
+            }
         }
+    }
+
+    // ---- Targets
+
+    @Test
+    void aTargetFollowsItsPixelsThroughCompactionAndGrowth() {
+        k tight = newPool(1 << 20);
+        q gap = newQ();
+        gap.N(toolkit, tight, 400, 400);
+        na target = newNa();
+        target.M(toolkit, tight, width, height);
+        toolkit.O(target);
+        toolkit.w(1, 0, width, height);
+        toolkit.M(0, 0, 2, 1, 11, 0);
+        gap.pa();
+
+        newQ().N(toolkit, tight, 400, 400); // fits once the gap is closed
+        toolkit.M(0, 1, 2, 1, 22, 0);
+        newQ().N(toolkit, tight, 1000, 1000); // does not fit
+        small(PlainSprite.Kind.ASM_24).draw(0, 2, COPY);
+
+        toolkit.ga(canvas);
+        target.E(0, 0, 1, 0, 0);
+        assertArrayEquals(new int[] {0, 11, 0, 22, 0, 1}, toolkit.N(0, 0, 2, 3));
+    }
+
+    @Test
+    void aCopyOfTheTargetLooksAgainAfterAllocating() {
+        k tight = newPool(16);
+        q other = newQ();
+        other.N(toolkit, pool, 1, 1);
+        toolkit.onFree = () -> toolkit.o(other);
+        assertIllegal(() -> newQ().b(toolkit, tight, 0, 0, width, height));
+    }
+
+    @Test
+    void aDestroyedTargetIsNoLongerDrawnInto() {
+        q target = newQ();
+        target.N(toolkit, pool, 4, 4);
+        toolkit.o(target);
+        target.pa();
+        target.pa();
+        small(PlainSprite.Kind.ASM_8).draw(0, 0, COPY);
+        int[] clip = new int[4];
+        toolkit.p(clip);
+        assertArrayEquals(new int[4], clip);
+    }
+}
