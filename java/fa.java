@@ -443,7 +443,7 @@ public class fa {
      * @param mode 1 to 5
      * @param parameter for modes 2 and 3
      * @param ground the first map; if it is null, nothing happens
-     * @param second for modes 4 and 5; may be null
+     * @param second for modes 4 and 5; may be null or freed
      * @param x where the model's origin is in the world
      * @param y where the model's origin is in the world
      * @param z where the model's origin is in the world

@@ -291,7 +291,10 @@ JNIEXPORT void JNICALL Java_fa_g(JNIEnv* env, jobject self, jint mode, jint para
         if (jground == nullptr) {
             return;
         }
-        const groundmap* second = jsecond != nullptr ? &livemap(env, jsecond) : nullptr;
+        // A second map that has been destroyed counts as none.
+        const bool hassecond =
+            jsecond != nullptr && getnativeid<groundmap>(env, jsecond) != nullptr;
+        const groundmap* second = hassecond ? &livemap(env, jsecond) : nullptr;
         exclusivemodel(env, self).fittoground(
             {static_cast<fitmode>(mode), parameter, livemap(env, jground), second, {x, y, z}});
     });

@@ -79,6 +79,8 @@ class FittingTest extends GroundStage {
                       m -> m.g(1, 0, slope, null, Integer.MAX_VALUE, 0, 200), UNCHANGED);
         assertHeights("off the roof", post(), m -> m.g(5, 0, slope, roof, 200, 0, 344), UNCHANGED);
         assertHeights("no roof", post(), m -> m.g(4, 0, slope, null, 200, 0, 200), UNCHANGED);
+        assertHeights("a freed roof", post(),
+                      m -> m.g(4, 0, slope, new da(), 200, 0, 200), UNCHANGED);
         assertHeights("no such mode", post(), m -> m.g(6, 0, slope, roof, 200, 0, 200), UNCHANGED);
         for (int mode : new int[] {2, 5}) {
             assertHeights("no height", post().with(m -> m.y = new int[5]),
