@@ -53,7 +53,7 @@ public class da {
      *     null
      * @param z from the tile's origin, 0 to S
      * @param sinkWeights how deep each corner lies in height fog, and how far it is moved toward
-     *     lesser y at the far plane while that fog is on; may be null
+     *     lesser camera y at the far plane while that fog is on; may be null
      * @param colours 16-bit HSL; -1 at all three corners hides a triangle except in the top view
      * @param mapColours the same for the top view; if null, it uses {@code colours}
      * @param textureIds textures, which fade into each other across a triangle; it is untextured

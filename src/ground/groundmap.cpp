@@ -6,8 +6,6 @@
 namespace nuvo {
 namespace {
 
-constexpr std::array<u8, 2> waterkinds{4, 8};
-
 // Normals take a corner's two neighbours to lie this far apart, whatever the tile size.
 constexpr float normalbase = 256;
 

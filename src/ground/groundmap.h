@@ -13,6 +13,8 @@ enum groundflags : u32 {
     GF_NOTEXELALPHA = 0x20, // a texture with texel alpha counts as none, and there are no shadows
 };
 
+inline constexpr std::array<u8, 2> waterkinds{4, 8}; // of a texture record
+
 // Each grid has a value for every corner, in the order of groundmap::cornerindex.
 struct groundshape {
     int width, depth; // in tiles; at least 1
@@ -115,11 +117,13 @@ public:
     // A value of 0 to 1 for each view, the oldest first.
     void setviewintensities(std::span<const float> values);
     void removeview(i32 key);
+    const groundview& viewat(u8 index) const { return views[index]; }
 
 private:
     void computenormals(std::span<const i32> lightingheights);
     void needbuilddata() const;
     u16 cornerviewvalue(gridplace corner, worldpoint from, int reach) const;
+    u8 indexof(const groundview& view) const { return &view - views.data(); }
 
     std::array<groundview, maxviews> views;
     listlink freeviews;

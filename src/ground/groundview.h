@@ -7,6 +7,8 @@
 
 namespace nuvo {
 
+class groundmap;
+
 // Which part of a tile a view lights, or a triangle lies in; x and z count from the tile's origin.
 enum class tilehalf : u8 {
     none = 0,
@@ -31,25 +33,28 @@ struct groundview : listlink {
 };
 
 // The views that light one tile, in the order of their arrival.
-struct groundviewrecord {
+struct alignas(8) groundviewrecord {
     static constexpr int capacity = 4;
 
     struct entry {
-        const groundview* view;
+        u8 view; // its place among the map's views
+        tilehalf mask;
         // 0 to fullintensity at the tile's origin, then at (0, S), (S, S) and (S, 0).
         std::array<u16, tilecorners> values;
-        tilehalf mask;
     };
 
     std::array<entry, capacity> entries;
     u8 count;
+    std::array<u8, 23> spare;
 
     // A full record stays as it is.
     void add(const entry& added);
-    void remove(const groundview& view);
+    void remove(u8 view);
 
     // A vertex's colour with the light of the views added; x and z count from the tile's origin.
-    pixel relight(pixel colour, u16 x, u16 z, int tileshift, tilehalf half) const;
+    pixel relight(const groundmap& map, pixel colour, u16 x, u16 z, tilehalf half) const;
 };
+
+static_assert(sizeof(groundviewrecord) == 64, "Java counts the same bytes on every platform");
 
 } // namespace nuvo

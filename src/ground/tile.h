@@ -7,7 +7,6 @@
 
 namespace nuvo {
 
-class groundmap;
 class renderer;
 
 // A tile's or a corner's place on the map's grid.

@@ -29,6 +29,11 @@ u16 hslof(i32 colour) {
     return colour == nocolour ? 0 : static_cast<u16>(colour);
 }
 
+// The first kind of water keeps its colour: it may be brightened, but not moved toward grey.
+tint texturetint(const texturerecord& record) {
+    return {record.kind == waterkinds[0] ? u8{0} : record.colourblend, record.brighten};
+}
+
 // A colour's top byte is half of its visibility.
 pixel withvisibility(pixel rgb, u32 visibility) {
     return visibility / 2 << 24 | rgb;
@@ -42,6 +47,9 @@ public:
         mesh.hassinkweights =
             input.weightscale != 0 &&
             std::any_of(weights.begin(), weights.end(), [](i32 weight) { return weight > 0; });
+        mesh.hascolours = std::any_of(input.colours.begin(), input.colours.end(),
+                                      [](i32 colour) { return colour != nocolour; });
+        flags = (input.footprint ? TF_FOOTPRINT : 0) | (mesh.hascolours ? 0 : TF_HIDDEN);
         addtilecorners();
 
         const int count = static_cast<int>(input.x.size()) / 3;
@@ -59,7 +67,7 @@ public:
     }
 
     groundscratch mesh;
-    u8 flags = TF_HIDDEN;
+    u8 flags;
 
 private:
     struct plannedtriangle {
@@ -83,19 +91,21 @@ private:
         plannedtriangle triangle{
             .group = trianglegroup::hidden,
             .vertices = {addtilevertex(first), addtilevertex(first + 1), addtilevertex(first + 2)},
-            .textured = !anyis(input.textureids, first, -1),
+            .textured = mesh.hascolours && !anyis(input.textureids, first, -1),
             .tints = {}};
         bool water = false;
         for (int i = 0; i < 3 && triangle.textured; ++i) {
             const texturerecord* record = map.toolkit.getrecord(input.textureids[first + i]);
             triangle.textured =
                 record != nullptr && !(record->texelalpha && (map.flags & GF_NOTEXELALPHA) != 0);
-            triangle.tints[i] = tint::of(record);
-            water = water || (i == 0 && triangle.textured && map.iswater(*record));
+            if (triangle.textured) {
+                triangle.tints[i] = texturetint(*record);
+                water = water || (i == 0 && map.iswater(*record));
+            }
         }
         if (!allare(input.colours, first, nocolour)) {
             triangle.group = triangle.textured ? texturedgroup(first) : trianglegroup::untextured;
-            flags = (flags & ~TF_HIDDEN) | (triangle.textured && water ? TF_WATER : 0);
+            flags |= triangle.textured && water ? TF_WATER : 0;
         }
         return triangle;
     }
@@ -165,7 +175,6 @@ private:
                     withvisibility(lightcolour(input.mapcolours[corner], lit, {}), 255));
             }
         }
-        mesh.hascolours = (flags & TF_HIDDEN) == 0;
         mesh.addtriangle(triangle.group, corners);
     }
 
@@ -240,8 +249,7 @@ void groundmap::buildtile(gridplace at, const tiledescription& description) {
         checkrange("z[i]", description.z[i], 0, tilesize);
     }
     const tilebuilder built(*this, at, description);
-    const u8 tileflags = built.flags | (description.footprint ? TF_FOOTPRINT : 0);
-    tiles[tileindex(at)] = std::make_unique<complexground>(*manager, built.mesh, tileflags);
+    tiles[tileindex(at)] = std::make_unique<complexground>(*manager, built.mesh, built.flags);
 }
 
 } // namespace nuvo

@@ -136,7 +136,7 @@ private:
         const tilehalf half = tile.halves.isnull() ? tilehalf::whole : tile.halves[triangle.index];
         for (int i = 0; i < 3; ++i) {
             const auto [x, z] = map.withintile(at, tile.vertexof(triangle, i));
-            raster.colour[i] = views->relight(raster.colour[i], x, z, map.tileshift, half);
+            raster.colour[i] = views->relight(map, raster.colour[i], x, z, half);
         }
     }
 

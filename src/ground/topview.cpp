@@ -29,23 +29,28 @@ bool choosecolours(const complexground& tile, const storedtriangle& triangle, re
     return true;
 }
 
+void drawtriangle(const complexground& tile, const storedtriangle& triangle, renderer& with,
+                  const groundmap& map, gridplace at, const topviewsquare& square) {
+    if (!choosecolours(tile, triangle, with)) {
+        return;
+    }
+    const vector3 origin = map.originof(at);
+    const float pertile = 1 / static_cast<float>(map.tilesize);
+    for (int i = 0; i < 3; ++i) {
+        const vector4& vertex = tile.vertexof(triangle, i);
+        const float row = square.row - (vertex.z - origin.z) * square.size * pertile;
+        const float column = square.column + (vertex.x - origin.x) * square.size * pertile;
+        with.raster.position[i] = floats4::of(row, column, 0, 0);
+    }
+    submit(triangle_gouraudexact, with.raster);
+}
+
 } // namespace
 
 void complexground::drawtriangles(renderer& with, const groundmap& map, gridplace at,
                                   const topviewsquare& square) const {
-    const vector3 origin = map.originof(at);
-    const float pertile = 1 / static_cast<float>(map.tilesize);
     walktriangles(groupcounts, trianglegroup::hidden, [&](const storedtriangle& triangle) {
-        if (!choosecolours(*this, triangle, with)) {
-            return;
-        }
-        for (int i = 0; i < 3; ++i) {
-            const vector4& vertex = vertexof(triangle, i);
-            const float row = square.row - (vertex.z - origin.z) * square.size * pertile;
-            const float column = square.column + (vertex.x - origin.x) * square.size * pertile;
-            with.raster.position[i] = floats4::of(row, column, 0, 0);
-        }
-        submit(triangle_gouraudexact, with.raster);
+        drawtriangle(*this, triangle, with, map, at, square);
     });
 }
 

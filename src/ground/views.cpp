@@ -124,7 +124,7 @@ void groundmap::addview(const viewdescription& description) {
     int nextrecord = 0;
 
     walk.eachlit([&](gridplace at, i32 maskentry) {
-        groundviewrecord::entry added{&view, {}, static_cast<tilehalf>(maskentry)};
+        groundviewrecord::entry added{indexof(view), static_cast<tilehalf>(maskentry), {}};
         for (int i = 0; i < tilecorners; ++i) {
             added.values[i] = cornerviewvalue(cornersof(at)[i], description.position, reach);
         }
@@ -168,7 +168,7 @@ void groundmap::removeview(i32 key) {
     view->linkinto(freeviews);
     for (const auto& tile : tiles.span()) {
         if (groundviewrecord* record = tile ? tile->views() : nullptr) {
-            record->remove(*view);
+            record->remove(indexof(*view));
             if (record->count == 0) {
                 tile->viewrecords.release();
             }
@@ -182,25 +182,27 @@ void groundviewrecord::add(const entry& added) {
     }
 }
 
-void groundviewrecord::remove(const groundview& view) {
-    const auto isremoved = [&](const entry& each) { return each.view == &view; };
+void groundviewrecord::remove(u8 view) {
+    const auto isremoved = [&](const entry& each) { return each.view == view; };
     count = std::remove_if(entries.begin(), entries.begin() + count, isremoved) - entries.begin();
 }
 
-pixel groundviewrecord::relight(pixel colour, u16 x, u16 z, int tileshift, tilehalf half) const {
+pixel groundviewrecord::relight(const groundmap& map, pixel colour, u16 x, u16 z,
+                                tilehalf half) const {
     const auto mix = [&](u16 from, u16 to, u16 part) {
-        return static_cast<u16>(from + (wrapmultiply(to - from, part) >> tileshift));
+        return static_cast<u16>(from + (wrapmultiply(to - from, part) >> map.tileshift));
     };
     u32 red = redof(colour);
     u32 green = greenof(colour);
     u32 blue = blueof(colour);
-    for (const auto& [view, values, mask] : std::span(entries).first(count)) {
+    for (const auto& [index, mask, values] : std::span(entries).first(count)) {
         if (mask == tilehalf::whole || mask == half) {
+            const groundview& view = map.viewat(index);
             const u32 value = mix(mix(values[0], values[3], x), mix(values[1], values[2], x), z);
-            const u32 strength = value * view->intensity / fullintensity;
-            red += redof(view->colour) * strength * redof(colour) >> 16;
-            green += greenof(view->colour) * strength * greenof(colour) >> 16;
-            blue += blueof(view->colour) * strength * blueof(colour) >> 16;
+            const u32 strength = value * view.intensity / fullintensity;
+            red += redof(view.colour) * strength * redof(colour) >> 16;
+            green += greenof(view.colour) * strength * greenof(colour) >> 16;
+            blue += blueof(view.colour) * strength * blueof(colour) >> 16;
         }
     }
     const auto saturate = [](u32 channel) { return std::min<u32>(channel, 255); };

@@ -1,4 +1,5 @@
 #include "ground/groundmap.h"
+#include "ground/splitground.h"
 #include "raster/rastercontext.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,81 @@ TEST(footprint, fill) {
     EXPECT_EQ(filled({{{1, 0}, {6, 2}, {0, 4}}}), "...... ###... ###### ###... ");
     EXPECT_EQ(filled({{{5, 0}, {6, 4}, {0, 3}}}), "...... ...##. .####. #####. ");
     EXPECT_EQ(filled({{{-9, -3}, {11, -3}, {-9, 17}}}), "###### ###### ###### #####. ");
+}
+
+// A map of 4 by 5 tiles of 128 units, whose tile (1, 2) is one triangle across the line x = z.
+class hillside : public testing::Test {
+protected:
+    hillside() {
+        groundscratch mesh;
+        mesh.hassinkweights = true;
+        for (int i = 0; i < tilecorners; ++i) {
+            mesh.addvertex({}, 0);
+        }
+        mesh.addvertex({128 + 16, 0, 256 + 0, 1}, 10);
+        mesh.addvertex({128 + 112, 0, 256 + 32, 1}, 200);
+        mesh.addvertex({128 + 32, 0, 256 + 96, 1}, 55);
+        mesh.addtriangle(trianglegroup::threescaled, {{{4, 0x7f102030, 0, 0, 70, {700, 0, 0}},
+                                                       {5, 0x40f01007, 0, 0, 71, {710, 0, 0}},
+                                                       {6, 0x0800ff80, 0, 0, 72, {720, 0, 0}}}});
+        map.tiles[map.tileindex(at)] = std::make_unique<complexground>(*pool, mesh, 0);
+    }
+
+    static std::vector<i32> slopes() {
+        std::vector<i32> heights;
+        for (int x = 0; x <= 4; ++x) {
+            for (int z = 0; z <= 5; ++z) {
+                heights.push_back(37 * x * x - 23 * x * z + 11 * z);
+            }
+        }
+        return heights;
+    }
+
+    // It reaches the tiles from (0, 1) to (3, 3).
+    complexground& light(tilehalf part) {
+        const std::vector<i32> mask(4 * 3, static_cast<i32>(part));
+        map.addview({1, {230, -70, 300}, 170 + 64, 0xff9b40, mask});
+        return *map.tileat(at);
+    }
+
+    const gridplace at{1, 2};
+    const std::vector<i32> heights = slopes();
+    toolkit settings;
+    poolref pool = std::make_shared<memorymanager>(1 << 16);
+    groundmap map{settings, *pool, {4, 5, 128, heights, heights}, 0};
+};
+
+TEST_F(hillside, aviewslightisroundeddownateverystep) {
+    const groundviewrecord& record = *light(tilehalf::whole).views();
+    EXPECT_EQ(record.entries[0].values, (std::array<u16, 4>{121, 62, 103, 43}));
+    map.setviewintensities(std::array{0.7F});
+    EXPECT_EQ(record.relight(map, 0x7fc86102, 0, 0, tilehalf::whole), 0xfc7404U);
+    EXPECT_EQ(record.relight(map, 0x7fc86102, 37, 91, tilehalf::whole), 0xf26d04U);
+    EXPECT_EQ(record.relight(map, 0x7fc86102, 128, 50, tilehalf::whole), 0xeb6b04U);
+}
+
+template <class element>
+std::vector<element> all(const allocatedmemory<element>& array) {
+    return {array.span().begin(), array.span().end()};
+}
+
+TEST_F(hillside, acutmakesthreepieceswithrotatedtextures) {
+    const complexground& tile = light(tilehalf::rightof);
+    EXPECT_EQ(all(tile.triangles), (std::vector<vertexindices>{{4, 5, 7}, {7, 6, 8}, {8, 4, 7}}));
+    EXPECT_EQ(all(tile.textureids), (std::vector<u16>{70, 71, 72, 71, 72, 70, 72, 70, 71}));
+    for (int i = 0; i < tile.textureids.count(); ++i) {
+        EXPECT_EQ(tile.texturescales[i].scale, 10 * tile.textureids[i]);
+    }
+    EXPECT_EQ(all(tile.colours),
+              (std::vector<pixel>{0x7f102030, 0x40f01007, 0x216b944a, 0x216b944a, 0x0800ff80,
+                                  0x670c4d40, 0x670c4d40, 0x7f102030, 0x216b944a}));
+    EXPECT_EQ(all(tile.sinkweights), (std::vector<u16>{0, 0, 0, 0, 10, 200, 55, 120, 19}));
+    EXPECT_EQ(tile.vertices[7].y, 33);
+    EXPECT_EQ(tile.vertices[8].y, 19);
+    // Rounding leaves the second cut point just beside the line.
+    EXPECT_NE(tile.vertices[8].x - 128, tile.vertices[8].z - 256);
+    EXPECT_EQ(all(tile.halves),
+              (std::vector{tilehalf::rightof, tilehalf::leftof, tilehalf::rightof}));
 }
 
 // Under the sanitizers this also shows that nothing is read or written outside a block.

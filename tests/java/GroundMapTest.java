@@ -2,6 +2,7 @@ import static org.junit.jupiter.api.Assertions.assertEquals;
 import static org.junit.jupiter.api.Assertions.assertNotEquals;
 import static org.junit.jupiter.api.Assertions.assertThrows;
 
+import java.util.ArrayList;
 import java.util.Arrays;
 import java.util.List;
 import java.util.Map;
@@ -96,6 +97,26 @@ class GroundMapTest extends GroundStage {
         new Case("one texture without a record", 0, 3, 0, plain);
         new Case("texel alpha refused", NO_TEXEL_ALPHA, 2, 0, plain);
         new Case("weighted", 0, -1, 4, faded);
+
+        int brightened = eachChannel(base, 0, (c, none) -> Math.min(c * 320 >> 8, 255));
+        for (int kind : new int[] {4, 8}) {
+            toolkit.R((short)2, 128, 64, true, true, false, 0, 0, kind, 0, 0, false, false);
+            new Case("water of kind " + kind, 0, 2, 0,
+                     lit(kind == 4 ? brightened : tinted, 0xffffff, 1));
+        }
+    }
+
+    @Test
+    void aTileAsksForItsRecordsUnlessItIsWhollyHidden() {
+        List<Integer> asked = new ArrayList<>();
+        toolkit.onRecord = id -> asked.add(id) && serve(records.get(id));
+        for (int id = 2; id <= 5; id++) {
+            defineTexture(id, 0, (u, v) -> 0);
+        }
+        da map = newFlatMap(0);
+        Tile.whole(SIZE).texture(5).colour(-1).build(map, 0, 0);
+        Tile.whole(SIZE).texture(3, 2, 3).square(0, 0, 9).texture(4).colour(-1).build(map, 0, 0);
+        assertEquals(List.of(3, 2, 4), asked);
     }
 
     private static Tile separateTriangles(int count) {

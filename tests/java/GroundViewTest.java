@@ -159,6 +159,7 @@ class GroundViewTest extends GroundStage {
         for (int key = 0; key < colours.length; key++) {
             light(map, key, colours[key], 1);
         }
+        assertEquals(bytes + 64, toolkit.xa());
         switchOn(map);
         int[][] steps = {{99, RED | GREEN}, {4, RED | GREEN}, {1, GREEN},
                          {0, GREEN},        {2, 0},           {3, 0}};
