@@ -4,16 +4,6 @@
 
 namespace nuvo {
 
-priorityorder::priorityorder(int capacity) {
-    for (SIA<drawentry>& list : prioritylists) {
-        list = SIA<drawentry>(capacity);
-    }
-}
-
-std::span<const drawentry> priorityorder::list(int priority) const {
-    return prioritylists[priority].span().first(prioritycounts[priority]);
-}
-
 // In buckets, of two layers together; 0 if both are empty.
 int priorityorder::averagedepth(int first, int second) const {
     const int count = prioritycounts[first] + prioritycounts[second];
@@ -30,16 +20,18 @@ int priorityorder::floatinglimit(int layer) const {
     }
 }
 
-void priorityorder::interleave(drawentry* out) {
-    // One queue: all of priority 10, and only then priority 11.
-    drawentry* queue = prioritylists[layers].data();
-    drawentry* const queueend =
-        std::ranges::copy(list(layers + 1), queue + list(layers).size()).out;
+void priorityorder::interleave(std::span<drawentry> entries) const {
+    // The last two lists are one queue: all of priority 10, and only then priority 11.
+    const drawentry* list = prioritylists.data();
+    const drawentry* const queueend = list + entries.size();
+    const drawentry* queue = queueend - prioritycounts[layers] - prioritycounts[layers + 1];
+    drawentry* out = entries.data();
     for (int layer = 0; layer < layers; ++layer) {
         for (const int limit = floatinglimit(layer); queue != queueend && queue->bucket > limit;) {
             *out++ = *queue++;
         }
-        out = std::ranges::copy(list(layer), out).out;
+        out = std::copy_n(list, prioritycounts[layer], out);
+        list += prioritycounts[layer];
     }
     std::copy(queue, queueend, out);
 }

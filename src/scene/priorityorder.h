@@ -5,36 +5,43 @@
 #include "scene/depthbuckets.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace nuvo {
 
 class priorityorder {
 public:
-    explicit priorityorder(int capacity);
+    explicit priorityorder(int capacity) : prioritylists(capacity) {}
 
     // Rearranges entries that run from far to near. A priority is limited to 0..11.
     template <class function>
     void arrange(std::span<drawentry> entries, function priorityof) {
+        const auto listof = [&](drawentry entry) {
+            return std::clamp<int>(priorityof(entry.index), 0, priorities - 1);
+        };
         prioritycounts = {};
         prioritydepthsums = {};
         for (const drawentry entry : entries) {
-            const int priority = std::clamp<int>(priorityof(entry.index), 0, priorities - 1);
-            prioritylists[priority][prioritycounts[priority]++] = entry;
-            prioritydepthsums[priority] += entry.bucket;
+            ++prioritycounts[listof(entry)];
+            prioritydepthsums[listof(entry)] += entry.bucket;
         }
-        interleave(entries.data());
+        std::array<int, priorities> ends{};
+        std::exclusive_scan(prioritycounts.begin(), prioritycounts.end(), ends.begin(), 0);
+        for (const drawentry entry : entries) {
+            prioritylists[ends[listof(entry)]++] = entry;
+        }
+        interleave(entries);
     }
 
 private:
     static constexpr int layers = 10;
     static constexpr int priorities = 12;
 
-    std::span<const drawentry> list(int priority) const;
     int averagedepth(int first, int second) const;
     int floatinglimit(int layer) const;
-    void interleave(drawentry* out);
+    void interleave(std::span<drawentry> entries) const;
 
-    std::array<SIA<drawentry>, priorities> prioritylists;
+    SIA<drawentry> prioritylists; // one after the other
     std::array<int, priorities> prioritycounts{};
     std::array<int, priorities> prioritydepthsums{};
 };

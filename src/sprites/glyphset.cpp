@@ -73,19 +73,22 @@ void glyphrow(pixel* target, const u8* mask, int columnstep, int count, ink colo
     const auto paint = [&](u32 bytes, pixels4 under) {
         return select(zerobytes(bytes), under, colours(bytes));
     };
-    int done = 0;
-    for (; done + 4 <= count; done += 4) {
-        const u8* from = mask + done * step;
-        const u32 bytes = makepixel(from[3 * step], from[2 * step], from[step], from[0]);
-        paint(bytes, pixels4::load(target + done)).store(target + done);
+    const auto paintfour = [&](int first) {
+        const u8* from = mask + first * step;
+        return paint(makepixel(from[3 * step], from[2 * step], from[step], from[0]),
+                     pixels4::load(target + first));
+    };
+    if (count < 4) {
+        const u32 bytes = makepixel(0, mask[(count - 1) * step], mask[count / 2 * step], mask[0]);
+        paint(bytes, pixels4::load(target, count)).store(target, count);
+        return;
     }
-    if (const int tail = count - done; tail > 0) {
-        u32 bytes = 0;
-        for (int i = count - 1; i >= done; --i) {
-            bytes = bytes << 8 | mask[i * step];
-        }
-        paint(bytes, pixels4::load(target + done, tail)).store(target + done, tail);
+    // Painting a pixel twice does no harm, so the last four may overlap those before them.
+    const pixels4 last = paintfour(count - 4);
+    for (int first = 0; first < count - 4; first += 4) {
+        paintfour(first).store(target + first);
     }
+    last.store(target + count - 4);
 }
 
 template <turn way, class ink>

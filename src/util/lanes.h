@@ -427,14 +427,15 @@ inline floats4 rounddown(floats4 value) {
 // Replaces count pixels by change(pixels), four at a time from left to right.
 template <class operation>
 void changerow(pixel* row, int count, operation&& change) {
-    for (; count >= 8; count -= 8, row += 8) {
-        change(pixels4::load(row)).store(row);
-        change(pixels4::load(row + 4)).store(row + 4);
+    const auto changefour = [&](pixel* at) { change(pixels4::load(at)).store(at); };
+    for (; count >= 16; count -= 16, row += 16) {
+        changefour(row);
+        changefour(row + 4);
+        changefour(row + 8);
+        changefour(row + 12);
     }
-    if (count >= 4) {
-        change(pixels4::load(row)).store(row);
-        count -= 4;
-        row += 4;
+    for (; count >= 4; count -= 4, row += 4) {
+        changefour(row);
     }
     if (count > 0) {
         change(pixels4::load(row, count)).store(row, count);
