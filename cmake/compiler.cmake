@@ -17,7 +17,8 @@ if(NUVO_SANITIZE)
     add_compile_definitions(NUVO_SANITIZE _GLIBCXX_ASSERTIONS)
     add_link_options(${sanitizers})
 else()
-    add_compile_options(-O2)
+    # A short loop that straddles two cache lines can lose a tenth of its speed.
+    add_compile_options(-O2 -falign-loops=64)
 endif()
 
 # A hardware fault unwinds like an exception, also out of inlined noexcept code, and no loop of ours

@@ -59,7 +59,7 @@ void withpaint(pixel colour, blendmode mode, function&& draw) {
 
 // Paints what the clip shows of the shape.
 template <class paint>
-void paintrectangle(const toolkit& target, const rectangle& shape, paint apply) {
+[[gnu::flatten]] void paintrectangle(const toolkit& target, const rectangle& shape, paint apply) {
     const rectangle area = shape.intersect(target.clip());
     if (area.empty()) {
         return;

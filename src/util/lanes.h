@@ -426,7 +426,7 @@ inline floats4 rounddown(floats4 value) {
 
 // Replaces count pixels by change(pixels), four at a time from left to right.
 template <class operation>
-void changerow(pixel* row, int count, operation&& change) {
+void changerow(pixel* row, int count, operation change) {
     const auto changefour = [&](pixel* at) { change(pixels4::load(at)).store(at); };
     for (; count >= 16; count -= 16, row += 16) {
         changefour(row);
