@@ -160,14 +160,16 @@ facecoordinates axialmapping::mapcoordinates(const triangle& corners) const {
     return face;
 }
 
-// 0 to 1 round the axis.
+// 0 to 1 round the axis. Arc functions are taken in double: the float ones differ between C
+// libraries in their last bit.
 float longitude(vector3 q) {
-    return std::atan2(q.x, q.z) * turnsperradian + 0.5F;
+    return static_cast<float>(std::atan2(double{q.x}, double{q.z})) * turnsperradian + 0.5F;
 }
 
 // On a sphere.
 texcoord axialmapping::mapcoordinates2(vector3 q) const {
-    const float latitude = std::asin(q.y / std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z));
+    const float sine = q.y / std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z);
+    const auto latitude = static_cast<float>(std::asin(double{sine}));
     return {longitude(q), latitude * halfturnsperradian + offsets.x + 0.5F};
 }
 

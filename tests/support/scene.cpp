@@ -58,6 +58,7 @@ bool scene::define(jshort id, bool withtexels) {
 
     if (withtexels) {
         std::vector<jint> texels;
+        texels.reserve(texturesize * texturesize);
         for (int index = 0; index < texturesize * texturesize; ++index) {
             texels.push_back(texel(id, index % texturesize, index / texturesize));
         }

@@ -12,6 +12,7 @@ constexpr jint tint = argb(0xa0ffc060);
 template <class element, class function>
 std::vector<element> picture(function&& at) {
     std::vector<element> values;
+    values.reserve(side * side);
     for (int index = 0; index < side * side; ++index) {
         values.push_back(static_cast<element>(at(index % side, index / side)));
     }

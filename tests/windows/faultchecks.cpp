@@ -106,6 +106,8 @@ void checkfaulttexts() {
         {mishap::privileged, "EXCEPTION_PRIV_INSTRUCTION"},
         {mishap::breakpoint, "EXCEPTION_BREAKPOINT"},
     };
+    // Unlike nuvo.dll, this copy comes after some other library has brought GCC's shared runtime.
+    const library runtime("libgcc_s_dw2-1.dll");
     const stdcalllibrary faulty("faulty.dll");
     jvm vm(faulty);
     translatefaults(vm);
