@@ -62,6 +62,6 @@ void checkall() {
 } // namespace standin
 
 int main() {
-    standin::check("the library loads", standin::checkall);
+    standin::check("the library loads and every check is reached", standin::checkall);
     return standin::failures == 0 ? 0 : 1;
 }

@@ -3,23 +3,19 @@
 // and the first exception would end the JVM.
 #include <array>
 
-extern "C" {
-
-// The linker's mark for the start of the tables.
-extern const char unwindtables[] asm(".startof..eh_frame");
-
-// libgcc declares these in no installed header.
-const void* _Unwind_Find_FDE(void* code, void* bases);
-void __register_frame(const void* tables);
-void __deregister_frame(const void* tables);
-}
+// The linker's mark for the start of the tables, and three functions of libgcc that no installed
+// header declares.
+extern "C" const char unwindtables[] asm(".startof..eh_frame");
+extern "C" const void* findunwindentry(void* code, void* bases) asm("__Unwind_Find_FDE");
+extern "C" void registertables(const void* tables) asm("___register_frame");
+extern "C" void deregistertables(const void* tables) asm("___deregister_frame");
 
 namespace nuvo {
 namespace {
 
 bool canunwind() {
     std::array<void*, 3> bases{};
-    return _Unwind_Find_FDE(reinterpret_cast<void*>(&canunwind), bases.data()) != nullptr;
+    return findunwindentry(reinterpret_cast<void*>(&canunwind), bases.data()) != nullptr;
 }
 
 const struct owntables {
@@ -27,13 +23,13 @@ const struct owntables {
 
     owntables() {
         if (needed) {
-            __register_frame(unwindtables);
+            registertables(unwindtables);
         }
     }
 
     ~owntables() {
         if (needed) {
-            __deregister_frame(unwindtables);
+            deregistertables(unwindtables);
         }
     }
 } registration;
