@@ -2,6 +2,7 @@
 
 #include "native/exceptions.h"
 #include "native/heap.h"
+#include "platform/bulk.h"
 
 #include <algorithm>
 #include <memory>
@@ -23,7 +24,11 @@ public:
         if (elements == nullptr) {
             throw OutOfMemory("native(SIA)");
         }
-        std::uninitialized_value_construct_n(elements, length);
+        if constexpr (std::is_trivial_v<element>) {
+            fillbytes(elements, 0, length * sizeof(element));
+        } else {
+            std::uninitialized_value_construct_n(elements, length);
+        }
     }
 
     SIA(SIA&& other)
