@@ -167,6 +167,7 @@ public class da {
      * @param mask which part of each tile is lit
      * @throws IllegalArgumentException if the mask is too short
      * @throws IllegalStateException after {@link #U}
+     * @throws OutOfMemoryError if the pool is exhausted; the view is registered all the same
      */
     public native void la(int key, int x, int y, int z, int radius, int colour, int[] mask);
 

@@ -110,6 +110,7 @@ public:
         constexpr jint mode = std::is_const_v<element> ? JNI_ABORT : 0;
         if constexpr (kind == pinkind::critical) {
             guardenv->ReleasePrimitiveArrayCritical(array, pinned, mode);
+            nativecall::current().releasedcritical();
         } else {
             (guardenv->*jni::unpin)(array, pinned, mode);
         }
@@ -123,11 +124,11 @@ private:
                            ? from.env->GetPrimitiveArrayCritical(from.array, nullptr)
                            : (from.env->*jni::pin)(from.array, nullptr);
         if (pinned == nullptr) {
-            // Another critical pin may be held, so the JVM's own exception is left to the frame.
-            if (kind == pinkind::elements) {
-                nativecall::current().holdjavaexception();
-            }
+            nativecall::current().pinrefused();
             throw OutOfMemory("native(pin)");
+        }
+        if constexpr (kind == pinkind::critical) {
+            nativecall::current().pinnedcritical();
         }
         return static_cast<element*>(pinned);
     }

@@ -32,6 +32,21 @@ public:
     void holdjavaexception();
     bool failed() const { return failure != nullptr; }
 
+    // The JVM's exception for a refused pin can't be taken over while a critical pin is held. That
+    // is done as the last one goes, before the unwinding reaches anything that calls JNI.
+    void pinnedcritical() { ++criticalpins; }
+    void releasedcritical() {
+        if (--criticalpins == 0 && refusedpin) {
+            holdjavaexception();
+        }
+    }
+    void pinrefused() {
+        refusedpin = true;
+        if (criticalpins == 0) {
+            holdjavaexception();
+        }
+    }
+
     // Makes the C++ exception being handled this call's failure, unless it has one already.
     void holdcurrentexception();
 
@@ -62,6 +77,8 @@ private:
     nativecall* outer;
     std::size_t firstclaim;
     jthrowable failure = nullptr;
+    int criticalpins = 0;
+    bool refusedpin = false;
 };
 
 // Runs a native's body. If that throws, its guards are released, Java gets the exception, and the

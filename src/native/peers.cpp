@@ -6,9 +6,9 @@ namespace nuvo {
 
 jfieldID peerfield::resolve(JNIEnv* env, jobject object) {
     const localref<jclass> type(env, env->GetObjectClass(object));
-    nativeidfield = checkedjni(env->GetFieldID(type.get(), "nativeid", "J"));
-    nativeidclass = env->NewWeakGlobalRef(type.get());
-    nativecall::current().holdjavaexception();
+    jfieldID found = checkedjni(env->GetFieldID(type.get(), "nativeid", "J"));
+    nativeidclass = checkedjni(env->NewWeakGlobalRef(type.get()));
+    nativeidfield = found;
     return nativeidfield;
 }
 

@@ -65,11 +65,14 @@ type& exclusivepeer(JNIEnv* env, jobject object) {
     return found;
 }
 
-// Hands a new peer to its Java object. An earlier peer is Java's to destroy first.
+// Hands a new peer to its Java object. An earlier peer is Java's to destroy first. If a callback
+// has thrown, Java takes the call to have failed and will destroy nothing, so the peer is dropped.
 template <class type>
 void bindpeer(JNIEnv* env, jobject object, std::unique_ptr<type> created) {
-    setnativeid(env, object, created.get());
-    static_cast<void>(created.release());
+    if (!nativecall::current().failed()) {
+        setnativeid(env, object, created.get());
+        static_cast<void>(created.release());
+    }
 }
 
 // Unbinds the object and destroys its peer, if it has one: at once, or, if an interrupted native is

@@ -56,13 +56,14 @@ public:
             }
         }
         std::sort(byheight.begin(), byheight.end());
+        found.reserve(byheight.size());
     }
 
-    // In the model's order, on which the rounding of a sum depends.
-    std::vector<int> at(vector3 point) const {
+    // In the model's order, on which the rounding of a sum depends. Allocates nothing.
+    std::span<const int> at(vector3 point) {
         constexpr double reach = 3.0 * seamtolerance; // no axis weighs more than 1
         const double height = heightof(point);
-        std::vector<int> found;
+        found.clear();
         auto next = std::lower_bound(byheight.begin(), byheight.end(), entry{height - reach, 0});
         for (; next != byheight.end() && next->first < height + reach; ++next) {
             if (coincide(point, mesh.positions[next->second])) {
@@ -80,13 +81,16 @@ private:
 
     const model& mesh;
     std::vector<entry> byheight;
+    std::vector<int> found;
 };
 
-// Takes the normal by value because it allocates.
-void addsharednormal(model& to, int vertex, vector4 normal) {
-    if (to.sharednormals.isnull()) {
-        to.sharednormals = {*to.memorymanager, to.drawnvertexcount};
+void needsharednormals(model& of) {
+    if (of.sharednormals.isnull()) {
+        of.sharednormals = {*of.memorymanager, of.drawnvertexcount};
     }
+}
+
+void addsharednormal(model& to, int vertex, const vector4& normal) {
     vector4& sum = to.sharednormals[vertex];
     if (sum.w == 0) {
         sum = to.vertexnormals[vertex];
@@ -178,13 +182,16 @@ void model::sharelight(model& other, vector3 offset) {
         side->computebounds();
         side->computenormals();
     }
-    const vertexfinder partners(other);
+    vertexfinder partners(other);
     for (int mine = 0; mine < drawnvertexcount; ++mine) {
         const vector3 there = positions[mine].xyz() - offset;
         if (vertexnormals[mine].w == 0 || !contains(other.bounds, there)) {
             continue;
         }
         for (const int theirs : partners.at(there)) {
+            // Nothing may fail after the first sum, or the seam would be left half joined.
+            needsharednormals(*this);
+            needsharednormals(other);
             addsharednormal(*this, mine, other.vertexnormals[theirs]);
             addsharednormal(other, theirs, vertexnormals[mine]);
         }

@@ -99,11 +99,7 @@ Java_fa_m(JNIEnv* env, jobject self, jobject jtoolkit, jobject jpool, jint verte
                                  .flags = static_cast<u32>(flags),
                                  .lightnessscale = lightnessscale,
                                  .lightdivisor = lightdivisor};
-        auto made = std::make_unique<model>(owner, pool, source);
-        // If a callback threw, Java takes the call to have failed and will destroy nothing.
-        if (!nativecall::current().failed()) {
-            bindpeer(env, self, std::move(made));
-        }
+        bindpeer(env, self, std::make_unique<model>(owner, pool, source));
     });
 }
 

@@ -62,7 +62,9 @@ class PoolTest extends Stage {
             requests++;
             throw thrown;
         };
+        int before = toolkit.xa();
         assertSame(thrown, assertThrows(RuntimeException.class, () -> newShape(tiny, 1000, 1)));
+        assertEquals(before, toolkit.xa(), "a call that throws creates nothing");
         assertEquals(1, requests);
         assertFalse(Thread.holdsLock(tiny));
     }
