@@ -9,7 +9,11 @@ BENCH_PACKAGES := pkgconf libpixman-1-dev libsdl2-dev libosmesa6-dev fonts-dejav
 # $(call build,<preset>,<its directory>,<targets>)
 build = cmake --preset $(1) --log-level=WARNING >/dev/null && cmake --build $(2) --target $(3)
 
-.PHONY: all windows test test-windows demo bench bench-build docs lint format clean
+FUZZ_SECONDS := 1200
+FUZZ_JOBS    := $(shell nproc)
+FUZZ_CORPUS  := build/corpus
+
+.PHONY: all windows test test-windows fuzz fuzz-coverage demo bench bench-build docs lint format clean
 
 all:
 	@scripts/need $(BUILD_PACKAGES)
@@ -31,6 +35,28 @@ test-windows:
 	@$(call build,default,build,host)
 	@$(call build,windows,build/windows,host)
 	@tests/windows/run
+
+# Stops at the first failure and leaves its input in build/fuzz. To see the calls that it stands for:
+#     NUVO_TRACE=1 build/fuzz/tests/fuzz/fuzzer build/fuzz/crash-...
+fuzz:
+	@scripts/need $(BUILD_PACKAGES) $(TEST_PACKAGES) llvm
+	@$(call build,fuzz,build/fuzz,fuzzer)
+	@mkdir -p $(FUZZ_CORPUS)
+	@build/fuzz/tests/fuzz/fuzzer -fork=$(FUZZ_JOBS) -max_total_time=$(FUZZ_SECONDS) -max_len=512 \
+	    -len_control=0 -timeout=30 -ignore_timeouts=0 -ignore_ooms=0 \
+	    -artifact_prefix=build/fuzz/ $(FUZZ_CORPUS)
+
+# Which lines of the library the fuzzer's corpus reaches.
+COVERED := build/coverage/tests/fuzz/fuzzer -instr-profile=build/coverage/corpus.profdata src
+fuzz-coverage:
+	@scripts/need $(BUILD_PACKAGES) $(TEST_PACKAGES) llvm
+	@$(call build,coverage,build/coverage,fuzzer)
+	@LLVM_PROFILE_FILE=build/coverage/corpus.profraw build/coverage/tests/fuzz/fuzzer -runs=0 \
+	    -verbosity=0 $(FUZZ_CORPUS)
+	@llvm-profdata merge -o build/coverage/corpus.profdata build/coverage/corpus.profraw
+	@llvm-cov report $(COVERED)
+	@llvm-cov show -format=html -output-dir=build/coverage/html $(COVERED)
+	@echo "Line by line: build/coverage/html/index.html"
 
 demo:
 	@scripts/need $(BUILD_PACKAGES)

@@ -77,7 +77,7 @@ public:
     explicit jvm(const library& natives);
     jvm(const jvm&) = delete;
     jvm& operator=(const jvm&) = delete;
-    ~jvm();
+    virtual ~jvm();
 
     // ---- Objects
 
@@ -121,7 +121,7 @@ public:
         return fromjvalue<result>(callwith(method, self, packed));
     }
 
-    jvalue callwith(const native& method, jobject self, std::span<const jvalue> arguments);
+    virtual jvalue callwith(const native& method, jobject self, std::span<const jvalue> arguments);
 
     // Calls the method pa of the object's class, if the object has a peer.
     void destroy(jobject handle);
