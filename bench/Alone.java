@@ -9,6 +9,7 @@ import java.util.stream.IntStream;
 /** The figures that have no peer. */
 final class Alone {
     private static final int TEXTURES_IN_CACHE = 200;
+    private static final int MEGABYTES_GOAL = 20;
     private static final String[] BLENDS = {"store", "blend", "add"};
     private static final String[] PREBLENDS = {"tinted", "untinted", "mixed"};
 
@@ -17,13 +18,16 @@ final class Alone {
         row("12-face model, 16 pixels across", () -> smallModel(nuvo));
         row("time per face at 500, 5000 and 50000 faces", () -> timePerFace(nuvo));
         row("the example's frame", Alone::exampleFrame);
-        row("slowest of the " + Spans.count() + " spans", Alone::slowestSpan);
+        row("slowest of " + Spans.count() + " spans", Alone::slowestSpan);
         for (Sprite.Kind kind :
              List.of(Sprite.Kind.ALPHA, Sprite.Kind.KEYED, Sprite.Kind.INDEXED)) {
-            row("slowest of the 9 mode pairs, " + kind.name().toLowerCase() + " sprite",
+            row("slowest of 9 mode pairs, " + kind.name().toLowerCase() + " sprite",
                 () -> slowestModes(nuvo, kind));
         }
-        row("resident memory", () -> String.format("%.1f MB (goal: under 20)", residentMegabytes));
+        row("resident memory",
+            ()
+                    -> String.format("%.1f MB; under %d: %s", residentMegabytes, MEGABYTES_GOAL,
+                                     Bench.verdict(residentMegabytes < MEGABYTES_GOAL)));
     }
 
     private static void row(String name, Supplier<String> result) {
@@ -118,7 +122,8 @@ final class Alone {
         List<String> names = IntStream.range(0, Spans.count()).mapToObj(Spans::name).toList();
         Draw[] draws = new Draw[names.size()];
         Arrays.setAll(draws, spans::draw);
-        return slowest(names, race(spans, draws), names.indexOf(Spans.PLAIN));
+        return slowest(names, race(spans, draws), names.indexOf(Spans.PLAIN),
+                       Target.WIDTH * Target.HEIGHT);
     }
 
     private static String slowestModes(Nuvo nuvo, Sprite.Kind kind) {
@@ -129,15 +134,16 @@ final class Alone {
         Draw[] draws = new Draw[names.size()];
         Arrays.setAll(draws,
                       i -> Draw.placed((x, y) -> blitter.draw(x, y, i % 3, 0xa0e0c080, i / 3)));
-        return slowest(names, race(nuvo, draws), 3 * Nuvo.STORE + Nuvo.UNTINTED);
+        return slowest(names, race(nuvo, draws), 3 * Nuvo.STORE + Nuvo.UNTINTED, 256 * 256);
     }
 
-    private static String slowest(List<String> names, double[] nanos, int plain) {
+    private static String slowest(List<String> names, double[] nanos, int plain, int pixels) {
         int slowest = 0;
         for (int i = 0; i < nanos.length; i++) {
             slowest = nanos[i] > nanos[slowest] ? i : slowest;
         }
-        return String.format("%s takes %.1f times as long as %s", names.get(slowest),
+        return String.format("%s: %.0f million pixels a second, %.1f times the time of %s",
+                             names.get(slowest), 1e3 * pixels / nanos[slowest],
                              nanos[slowest] / nanos[plain], names.get(plain));
     }
 
@@ -153,14 +159,14 @@ final class Alone {
             sizes[id] = 1000;
             textureIds[id] = id;
         }
-        double before = residentKilobytes();
+        double before = residentBytes();
         Nuvo nuvo = new Nuvo(1024, 16, 16);
         nuvo.renderer.ha(nuvo.toolkit, points, /* colours= */ sizes, sizes, textureIds,
                          TEXTURES_IN_CACHE);
-        return (residentKilobytes() - before) / 1024;
+        return (residentBytes() - before) / 1e6;
     }
 
-    private static double residentKilobytes() throws IOException {
-        return Double.parseDouble(Bench.procField("self/status", "VmRSS").split(" ")[0]);
+    private static double residentBytes() throws IOException {
+        return 1024 * Double.parseDouble(Bench.procField("self/status", "VmRSS").split(" ")[0]);
     }
 }

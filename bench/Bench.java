@@ -27,10 +27,11 @@ public final class Bench {
         double residentMegabytes = Alone.residentMegabytes();
 
         Nuvo nuvo = new Nuvo();
-        System.out.printf("%s; Java %s; pixman %s; SDL %s; %s%n%n",
-                          procField("cpuinfo", "model name"), System.getProperty("java.version"),
-                          Pixman.version(), Sdl.version(), Llvmpipe.version());
-        System.out.println("| work | millions a second | nuvo | peer | | ratio | goal | |");
+        System.out.printf("%s, family %s; Java %s; pixman %s; SDL %s; %s%n%n",
+                          procField("cpuinfo", "model name"), procField("cpuinfo", "cpu family"),
+                          System.getProperty("java.version"), Pixman.version(), Sdl.version(),
+                          Llvmpipe.version());
+        System.out.println("| work | millions a second | nuvo | peer | which | ratio | goal | |");
         System.out.println("|---|---|--:|--:|---|--:|--:|---|");
         compareFills(nuvo);
         compareSprites(nuvo);
@@ -108,11 +109,15 @@ public final class Bench {
         double[] nanos = Race.nanosPerDraw(ours, theirs);
 
         double ratio = nanos[1] / nanos[0];
-        goalsMissed += ratio < goal ? 1 : 0;
-        String verdict = goal == NO_GOAL ? "|" : goal + (ratio < goal ? " | **missed**" : " | met");
+        String verdict = goal == NO_GOAL ? "|" : goal + " | " + verdict(ratio >= goal);
         System.out.printf("| %s | %s | %.1f | %.1f | %s | %.2f | %s |%n", work.name, work.unit,
                           1e3 * work.amount / nanos[0], 1e3 * work.amount / nanos[1], peer.name(),
                           ratio, verdict);
+    }
+
+    static String verdict(boolean met) {
+        goalsMissed += met ? 0 : 1;
+        return met ? "met" : "**missed**";
     }
 
     static boolean wanted(String row) {

@@ -1,4 +1,7 @@
-/** A library and its target. Each prepares those workloads that it is compared on. */
+/**
+ * A library and its target. Each prepares those workloads that it is compared on, and preparing
+ * one may spoil the one before.
+ */
 interface Contender extends Target {
     String name();
 

@@ -161,12 +161,9 @@ final class Nuvo implements Contender {
         fa model = build(geometry);
         ja[] instances = new ja[Draw.COUNT];
         Arrays.setAll(instances, number -> matrix(geometry.poses().apply(number)));
-        int fog = geometry.look() == Geometry.Look.FOGGED ? 0 : -1;
-        return number -> {
-            toolkit.h(Geometry.NEAR, geometry.far());
-            toolkit.ha(Geometry.FOG_COLOUR, fog, 0);
-            renderer.VA(model, instances[number], null, 0);
-        };
+        toolkit.h(Geometry.NEAR, geometry.far());
+        toolkit.ha(Geometry.FOG_COLOUR, geometry.look() == Geometry.Look.FOGGED ? 0 : -1, 0);
+        return number -> renderer.VA(model, instances[number], null, 0);
     }
 
     private fa build(Geometry geometry) {

@@ -23,8 +23,8 @@ final class Race {
             return System.nanoTime() - start;
         }
 
-        int[] picture() {
-            time(1);
+        int[] picture(int draws) {
+            time(draws);
             return target.pixels();
         }
     }
@@ -51,14 +51,14 @@ final class Race {
     }
 
     static void checkDrew(String name, Lane lane) {
-        if (distance(lane.picture(), Target.BACKGROUND) == 0) {
+        if (Arrays.equals(lane.picture(0), lane.picture(1))) {
             throw new IllegalStateException(name + ": nothing was drawn");
         }
     }
 
     /** Libraries round and sample differently, so their pictures are alike, but not the same. */
     static void checkAlike(String name, Lane first, Lane second) {
-        int[] ours = first.picture(), theirs = second.picture();
+        int[] ours = first.picture(1), theirs = second.picture(1);
         double difference = distance(ours, theirs) / distance(ours, Target.BACKGROUND);
         if (!(difference < TOLERANCE)) {
             throw new IllegalStateException(String.format(

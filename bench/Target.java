@@ -8,7 +8,7 @@ interface Target {
     int[] BACKGROUND =
             IntStream.range(0, WIDTH *HEIGHT).map(i -> 0xff101008 + i % WIDTH / 16).toArray();
 
-    /** Restores the background, and makes this the target of the draws that follow. */
+    /** Undoes all draws, and makes this the target of the draws that follow. */
     void clear();
 
     int[] pixels();
