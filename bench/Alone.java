@@ -8,6 +8,7 @@ import java.util.stream.IntStream;
 
 /** The figures that have no peer. */
 final class Alone {
+    private static final double SECONDS = 2; // for each race
     private static final int TEXTURES_IN_CACHE = 200;
     private static final int MEGABYTES_GOAL = 20;
     private static final String[] BLENDS = {"store", "blend", "add"};
@@ -43,7 +44,7 @@ final class Alone {
             lanes[i] = new Race.Lane(target, draws[i]);
             Race.checkDrew("draw " + i, lanes[i]);
         }
-        return Race.nanosPerDraw(lanes);
+        return Race.nanosPerDraw(SECONDS, lanes);
     }
 
     private static String emptyCall(Nuvo nuvo) {
@@ -53,7 +54,8 @@ final class Alone {
                 nuvo.toolkit.T(0, 0, 0, 0, 0);
             }
         };
-        return String.format("%.1f ns", Race.nanosPerDraw(new Race.Lane(nuvo, draw))[0] / calls);
+        return String.format("%.1f ns",
+                             Race.nanosPerDraw(SECONDS, new Race.Lane(nuvo, draw))[0] / calls);
     }
 
     private static String smallModel(Nuvo nuvo) {

@@ -5,9 +5,7 @@ import java.util.Arrays;
  * given its best round: whatever else the machine does can only make a round slower.
  */
 final class Race {
-    private static final long WARM_UP_NANOS = 400_000_000;
-    private static final long RACE_NANOS = 1_600_000_000;
-    private static final long ROUND_NANOS = 8_000_000; // of the slowest lane
+    private static final long ROUND_NANOS = 5_000_000; // of the slowest lane
     private static final int MIN_ROUNDS = 12;
 
     private static final int BLOCK = 8; // pixels each way that are compared as one
@@ -29,9 +27,11 @@ final class Race {
         }
     }
 
-    static double[] nanosPerDraw(Lane... lanes) {
+    /** The first fifth of the time warms up, and finds how many draws make a round. */
+    static double[] nanosPerDraw(double seconds, Lane... lanes) {
+        long start = System.nanoTime(), nanos = (long)(seconds * 1e9);
         int draws = 1;
-        for (long end = System.nanoTime() + WARM_UP_NANOS; System.nanoTime() < end;) {
+        while (System.nanoTime() - start < nanos / 5) {
             long slowest = 1;
             for (Lane lane : lanes) {
                 slowest = Math.max(slowest, lane.time(draws));
@@ -41,8 +41,7 @@ final class Race {
 
         double[] best = new double[lanes.length];
         Arrays.fill(best, Double.POSITIVE_INFINITY);
-        long end = System.nanoTime() + RACE_NANOS;
-        for (int round = 0; round < MIN_ROUNDS || System.nanoTime() < end; round++) {
+        for (int round = 0; round < MIN_ROUNDS || System.nanoTime() - start < nanos; round++) {
             for (int i = 0; i < lanes.length; i++) {
                 best[i] = Math.min(best[i], (double)lanes[i].time(draws) / draws);
             }
