@@ -10,6 +10,7 @@ namespace {
 struct onecolour {
     pixels4 colour;
 
+    explicit onecolour(const glyphdraw& glyph) : colour(pixels4::all(glyph.colour)) {}
     pixels4 operator()(u32 /*bytes*/) const { return colour; }
 };
 
@@ -79,6 +80,7 @@ void glyphrow(pixel* target, const u8* mask, int columnstep, int count, ink colo
                      pixels4::load(target + first));
     };
     if (count < 4) {
+        // The first, middle and last bytes are all that there are, and none lies beyond the row.
         const u32 bytes = makepixel(0, mask[(count - 1) * step], mask[count / 2 * step], mask[0]);
         paint(bytes, pixels4::load(target, count)).store(target, count);
         return;
@@ -128,7 +130,7 @@ constexpr auto palettespanloop = glyphspanloop<palettecolours>;
 } // namespace
 
 void glyphset::draw(const glyphdraw& glyph) const {
-    glyphmaskloop(toolkit, tables, glyph, onecolour{pixels4::all(glyph.colour)});
+    glyphmaskloop(toolkit, tables, glyph, onecolour(glyph));
 }
 
 void glyphset::drawclipped(const glyphdraw& glyph, const spanclip* clip, int clipx,
@@ -137,12 +139,11 @@ void glyphset::drawclipped(const glyphdraw& glyph, const spanclip* clip, int cli
         draw(glyph);
         return;
     }
-    maskspanloop(toolkit, tables, glyph, onecolour{pixels4::all(glyph.colour)},
-                 clip->placedat(clipx, clipy));
+    maskspanloop(toolkit, tables, glyph, onecolour(glyph), clip->placedat(clipx, clipy));
 }
 
 void glyphset::drawrotated(const glyphdraw& glyph) const {
-    glyphmaskrotatedloop(toolkit, tables, glyph, onecolour{pixels4::all(glyph.colour)});
+    glyphmaskrotatedloop(toolkit, tables, glyph, onecolour(glyph));
 }
 
 indexedglyphset::indexedglyphset(const nuvo::toolkit& toolkit, allocatedmemory<pixel> palette,
@@ -154,7 +155,7 @@ indexedglyphset::indexedglyphset(const nuvo::toolkit& toolkit, allocatedmemory<p
 
 void indexedglyphset::draw(const glyphdraw& glyph, bool mono) const {
     if (mono) {
-        glyphmaskloop(toolkit, tables, glyph, onecolour{pixels4::all(glyph.colour)});
+        glyphmaskloop(toolkit, tables, glyph, onecolour(glyph));
     } else {
         paletteloop(toolkit, tables, glyph, palettecolours{colours.data()});
     }
@@ -168,7 +169,7 @@ void indexedglyphset::drawclipped(const glyphdraw& glyph, bool mono, const spanc
     }
     const placedspans spans = clip->placedat(i64{clipx} + toolkit.clipleft, clipy);
     if (mono) {
-        maskspanloop(toolkit, tables, glyph, onecolour{pixels4::all(glyph.colour)}, spans);
+        maskspanloop(toolkit, tables, glyph, onecolour(glyph), spans);
     } else {
         palettespanloop(toolkit, tables, glyph, palettecolours{colours.data()}, spans);
     }
@@ -176,7 +177,7 @@ void indexedglyphset::drawclipped(const glyphdraw& glyph, bool mono, const spanc
 
 void indexedglyphset::drawrotated(const glyphdraw& glyph, bool mono) const {
     if (mono) {
-        glyphmaskrotatedloop(toolkit, tables, glyph, onecolour{pixels4::all(glyph.colour)});
+        glyphmaskrotatedloop(toolkit, tables, glyph, onecolour(glyph));
     } else {
         paletterotatedloop(toolkit, tables, glyph, palettecolours{colours.data()});
     }

@@ -53,8 +53,8 @@ public:
 
 private:
     const nuvo::toolkit& toolkit;
-    allocatedmemory<pixel> palette;
-    std::array<pixel, 256> colours{}; // the palette, padded so that every byte has an entry
+    allocatedmemory<pixel> palette;   // as Java gave it; it counts towards the pool's use
+    std::array<pixel, 256> colours{}; // what the draws read: padded so that every byte has an entry
     glyphtables tables;
 };
 

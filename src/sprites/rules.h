@@ -60,12 +60,13 @@ inline tint rgbtint(pixel c) {
     return bytetint(c & rgbmask);
 }
 
-// For a translucent draw, where white changes no channel. Any other tint by 255 takes 1 off.
+// For a translucent draw, where white changes no channel. Any other tint by 255 takes 1 off. The
+// pixel's alpha is scaled by the colour's in both cases, for rgbover to weigh by.
 inline tint translucenttint(pixel c) {
     return iswhite(c) ? tint{weights::rgb(weights::one, alphaof(c))} : bytetint(c);
 }
 
-// The weights are those of bytemix.
+// The weights are those of bytemix, but the pixel's alpha is only scaled by alphakept.
 inline mix rgbmix(pixel c, u32 whole, u32 alphakept = 0) {
     return {weights::rgb(alphaof(c), alphakept), c, weights::rgb(whole - alphaof(c))};
 }

@@ -111,7 +111,7 @@ void sprite::drawscaled(int x, int y, int w, int h, const spritepaint& paint) co
 
 void sprite::drawtransformed(const parallelogram& corners, const spritepaint& paint) const {
     refuseifbusy();
-    const auto transform = drawabletransform(corners);
+    const auto transform = setuptransform(corners);
     if (transform && paint.knownblend() && paint.knownpreblend()) {
         if (const auto job = blitinto(transform->area)) {
             form().loops.drawaffine(*job, *transform, paint);
@@ -122,7 +122,7 @@ void sprite::drawtransformed(const parallelogram& corners, const spritepaint& pa
 void sprite::drawtransformedclipped(const parallelogram& corners, const spanclip& shape, int clipx,
                                     int clipy) const {
     refuseifbusy();
-    if (const auto transform = drawabletransform(corners)) {
+    if (const auto transform = setuptransform(corners)) {
         // The runs are laid on the box, and go where it goes.
         const placedspans affineclip = shape.placedat(i64{clipx} + transform->drift, clipy);
         if (const auto job = blitinto(affineclip.rowswithin(transform->area))) {
@@ -147,12 +147,6 @@ std::optional<blit> sprite::blitinto(const rectangle& area) const {
         return std::nullopt;
     }
     return blit{stored, area, toolkit.pixels, toolkit.width};
-}
-
-std::optional<spritetransform> sprite::drawabletransform(const parallelogram& corners) const {
-    const auto transform = setuptransform(corners);
-    const bool refused = transform && transform->isconstant() && !form().drawsconstantaffine;
-    return refused ? std::nullopt : transform;
 }
 
 } // namespace nuvo

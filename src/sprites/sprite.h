@@ -57,10 +57,9 @@ private:
     spriteaxis down() const { return {height, padtop, fullheight()}; }
     // The stored pixels of a frame at (x, y).
     rectangle placedat(i64 x, i64 y) const;
-    // The area is part of the clip. Each of these three gives nothing if there is nothing to draw.
+    // Both give nothing if there is nothing to draw. The area is part of the clip.
     std::optional<blit> blitinto(const rectangle& area) const;
     std::optional<spritetransform> setuptransform(const parallelogram& corners) const;
-    std::optional<spritetransform> drawabletransform(const parallelogram& corners) const;
 };
 
 } // namespace nuvo

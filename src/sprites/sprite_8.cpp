@@ -18,7 +18,8 @@ std::size_t coloursneeded(const sourcerows<u8>& source) {
 sprite_8::sprite_8(nuvo::toolkit& toolkit, memorymanager& pool, std::span<const pixel> colours,
                    const sourcerows<u8>& source)
     : sprite(toolkit, source.checked("indices").width, source.height) {
-    // Rows may overlap, so a short array can describe more indices than are worth searching.
+    // Rows may overlap, so a short array can describe a size that no pool holds. This refuses it
+    // before any time is spent on searching its indices.
     const auto count = static_cast<i64>(bytesfor<u8>(i64{width} * height));
     const std::size_t entries = std::max(colours.size(), coloursneeded(source));
     palette = allocatedmemory<pixel>(pool, static_cast<i64>(entries));

@@ -2,6 +2,7 @@
 // decides where the pixels fall.
 #include "sprites/transform.h"
 
+#include "sprites/form.h"
 #include "sprites/sprite.h"
 
 #include <cmath>
@@ -73,7 +74,8 @@ affinecoordinate coordinateof(int size, i32 percolumn, i32 perrow, const extent&
     return {wrapadd(middle, rowterm + columnterm), percolumn, perrow, limit};
 }
 
-// A quarter-turned or mirrored sprite is drawn without any shear that its corners have.
+// A quarter-turned or mirrored sprite is drawn without any shear that its corners have. One that
+// is too enlarged to step along a row loses both row steps, so its whole box has one sample.
 void dropshear(affinecoordinate& u, affinecoordinate& v) {
     if (u.percolumn == 0) {
         v.perrow = 0;
@@ -102,6 +104,9 @@ std::optional<spritetransform> sprite::setuptransform(const parallelogram& corne
     const i32 dvdy = stepof(height, overarea, xs.across());
     if (!std::isfinite(area) || std::min({dudx, dvdx, dudy, dvdy}) == outofrange) {
         return std::nullopt; // flat, or nearly so
+    }
+    if (dudx == 0 && dvdx == 0 && !form().drawsconstantaffine) {
+        return std::nullopt;
     }
 
     // The box's first pixel is found by its index, as a float, which can round up to the next.

@@ -50,9 +50,6 @@ struct spritetransform {
     rectangle area; // the box, inside the clip and not empty
     affinecoordinate u, v;
 
-    // True if the sprite is so enlarged that a whole row, and then the whole box, has one sample.
-    bool isconstant() const { return u.percolumn == 0 && v.percolumn == 0; }
-
     // The part of a run of target row y that shows stored pixels.
     run covered(int y, run within) const {
         const auto byu = u.inside(y - top);
