@@ -174,7 +174,8 @@ public class da {
     /**
      * Sets how bright the views are.
      *
-     * @param intensities one for each view, the oldest first; limited to 0 to 1
+     * @param intensities one for each view, the oldest first; limited to 0 to 1; may be null while
+     *     there are no views
      * @throws IllegalArgumentException if there are fewer than there are views
      */
     public native void DA(float[] intensities);

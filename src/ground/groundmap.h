@@ -114,6 +114,7 @@ public:
     static constexpr int maxviews = 255;
 
     void addview(const viewdescription& description);
+    int viewcount();
     // A value of 0 to 1 for each view, the oldest first.
     void setviewintensities(std::span<const float> values);
     void removeview(i32 key);

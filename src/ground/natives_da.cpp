@@ -171,8 +171,10 @@ JNIEXPORT void JNICALL Java_da_la(JNIEnv* env, jobject self, jint key, jint x, j
 JNIEXPORT void JNICALL Java_da_DA(JNIEnv* env, jobject self, jfloatArray jintensities) {
     nativeframe(env, [&] {
         auto& map = peer<groundmap>(env, self);
-        const criticalarray<const jfloat> intensities(javaarray(env, jintensities).nonnull());
-        map.setviewintensities(intensities);
+        if (const int count = map.viewcount(); count > 0) {
+            map.setviewintensities(criticalarray<const jfloat>(
+                javaarray(env, jintensities).atleast(count, "intensities")));
+        }
     });
 }
 

@@ -20,6 +20,10 @@ struct topviewsquare {
     float column, row, size;
 };
 
+// The range of a vertex's visibility in either fog. A colour's top byte holds half of it.
+inline constexpr int leastvisibility = 16;
+inline constexpr int fullvisibility = 255;
+
 // A tile with any of these has a footprint.
 enum tileflags : u8 {
     TF_FOOTPRINT = 0x01, // asked for when it was built
@@ -49,7 +53,7 @@ public:
     // In the world. The first four are the corners: the origin, then (S, 0), (S, S) and (0, S).
     allocatedmemory<vector4> vertices;
     allocatedmemory<u16> sinkweights; // per vertex, if any
-    // Per triangle corner. The top byte is the visibility in height fog. None if all are hidden.
+    // Per triangle corner. The top byte is for height fog. None if all are hidden.
     allocatedmemory<pixel> colours;
     allocatedmemory<pixel> mapcolours; // the same for the top view, if any
     allocatedmemory<u16> textureids;

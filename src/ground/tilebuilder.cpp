@@ -34,7 +34,6 @@ tint texturetint(const texturerecord& record) {
     return {record.kind == waterkinds[0] ? u8{0} : record.colourblend, record.brighten};
 }
 
-// A colour's top byte is half of its visibility.
 pixel withvisibility(pixel rgb, u32 visibility) {
     return visibility / 2 << 24 | rgb;
 }
@@ -172,7 +171,7 @@ private:
                           .scale = scalerecord(entryof(input.texturescales, corner))};
             if (!input.mapcolours.empty()) {
                 mesh.mapcolours.append(
-                    withvisibility(lightcolour(input.mapcolours[corner], lit, {}), 255));
+                    withvisibility(lightcolour(input.mapcolours[corner], lit, {}), fullvisibility));
             }
         }
         mesh.addtriangle(triangle.group, corners);
@@ -216,7 +215,7 @@ private:
         const u32 fog = scale == 0 ? 0 : std::clamp(weight * 255 / scale, thinnestfog, thickestfog);
         const pixel rgb = lightcolour(input.colours[corner], lit, texture ? *texture : tint{});
         return withvisibility(texture != nullptr ? rgb : lerpcolour(rgb, input.weightcolour, fog),
-                              std::min<u32>(255 + thinnestfog - fog, 255));
+                              std::min<u32>(leastvisibility + thickestfog - fog, fullvisibility));
     }
 
     // The offsets carry the texture on from where the neighbouring tiles left it.

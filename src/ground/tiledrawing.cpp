@@ -9,13 +9,6 @@ namespace {
 
 constexpr u8 wateralpha = 100; // the share, out of 255, of what lies under water
 
-// A vertex's visibility in depth fog.
-constexpr int thickestfog = 16;
-constexpr int nofog = 255;
-
-// A colour's top byte holds half of that.
-constexpr u32 thickestheightfog = thickestfog / 2;
-
 // Moves vertices by their weights, more and more as they recede into the fog band.
 void sink(std::span<projectedvertex> vertices, std::span<const u16> weights, float fogstart) {
     for (std::size_t i = 0; i < vertices.size(); ++i) {
@@ -98,13 +91,13 @@ private:
         applyviews(triangle);
         const std::array<int, 3> visibility = depthvisibility();
         const int sum = visibility[0] + visibility[1] + visibility[2];
-        const bool fog = sum != 3 * nofog;
-        if (sum == 3 * thickestfog) {
+        const bool fog = sum != 3 * fullvisibility;
+        if (sum == 3 * leastvisibility) {
             drawinfogcolour();
         } else if (texture == nullptr) {
             for (int i = 0; fog && i < 3; ++i) {
                 raster.colour[i] =
-                    lerpcolour(raster.colour[i], toolkit.fogcolour, nofog - visibility[i]);
+                    lerpcolour(raster.colour[i], toolkit.fogcolour, fullvisibility - visibility[i]);
             }
             submit(triangle_gouraud, raster);
         } else {
@@ -118,7 +111,7 @@ private:
 
     // In height fog, whose thickness was put into the colours when the tile was built.
     void drawtrianglegroupnoviews(const storedtriangle& triangle, const textureentry* texture) {
-        const auto lost = [](pixel colour) { return alphaof(colour) <= thickestheightfog; };
+        const auto lost = [](pixel colour) { return alphaof(colour) <= leastvisibility / 2; };
         if (std::all_of(raster.colour.begin(), raster.colour.end(), lost)) {
             drawinfogcolour();
         } else if (texture == nullptr) {
@@ -145,10 +138,11 @@ private:
             return corner->z() > toolkit.far - toolkit.fogdepth;
         };
         if (toolkit.fogdepth <= 0 || std::none_of(corners.begin(), corners.end(), inband)) {
-            return {nofog, nofog, nofog};
+            return {fullvisibility, fullvisibility, fullvisibility};
         }
         const auto of = [&](int i) {
-            return std::clamp(truncatetoint(toolkit.far - corners[i]->z()), thickestfog, nofog);
+            return std::clamp(truncatetoint(toolkit.far - corners[i]->z()), leastvisibility,
+                              fullvisibility);
         };
         return {of(0), of(1), of(2)};
     }

@@ -142,13 +142,15 @@ void groundmap::addview(const viewdescription& description) {
     });
 }
 
-void groundmap::setviewintensities(std::span<const float> values) {
+int groundmap::viewcount() {
     int count = 0;
     for (listcursor<groundview> cursor(registeredviews); cursor.next() != nullptr;) {
         ++count;
     }
-    checklength("intensities", static_cast<i64>(values.size()), count);
+    return count;
+}
 
+void groundmap::setviewintensities(std::span<const float> values) {
     auto next = values.begin();
     for (listcursor<groundview> cursor(registeredviews); groundview* view = cursor.next();) {
         const float value = *next++;
