@@ -9,6 +9,9 @@
  * "nump invalid" if a model in view has more faces or vertices than the renderer has room for. A
  * callback of the toolkit can't use the renderer or the model of the draw that it interrupts.
  *
+ * <p>A face that crosses the near plane is cut there and shows no billboard; a model that takes
+ * point lights and is not fogged leaves such a face out. A fogged model shows no billboards.
+ *
  * <p>A <em>screen box</em> is six ints that outline a model as a capsule, in target pixels: x and y
  * of the end of its centre line at the least model y, x and y of the other end, the radius, and a 1
  * to say that these were written. It is left alone if the model is out of view or the whole line is

@@ -9,8 +9,8 @@ namespace {
 constexpr int offscreen = -100000; // the column of a billboard that is too near
 
 vector3 centreof(const model& mesh, int face) {
-    const auto [a, b, c] = mesh.corners(face);
-    return (mesh.positions[a].xyz() + mesh.positions[b].xyz() + mesh.positions[c].xyz()) * onethird;
+    const auto [a, b, c] = mesh.pointsat(mesh.corners(face));
+    return (a + b + c) * onethird;
 }
 
 void place(billboard& board, const billboardparams& params, vector3 centre, const projection& view,

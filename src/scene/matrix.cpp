@@ -17,8 +17,7 @@ struct plane {
 };
 
 vector3 normalise(vector3 v) {
-    const auto scale = static_cast<float>(1 / std::sqrt(static_cast<long double>(dot(v, v))));
-    return {v.x * scale, v.y * scale, v.z * scale};
+    return v * static_cast<float>(1 / std::sqrt(static_cast<long double>(dot(v, v))));
 }
 
 } // namespace
@@ -55,7 +54,7 @@ matrix matrix::makecamera(int x, int y, int z, int pitch, int yaw, int roll) {
 }
 
 matrix matrix::makelookat(vector3 eye, vector3 target, vector3 up) {
-    const vector3 ahead{target.x - eye.x, target.y - eye.y, target.z - eye.z};
+    const vector3 ahead = target - eye;
     const vector3 side = normalise(cross(up, ahead));
     const vector3 forward = normalise(ahead);
     const std::array axes{side, cross(forward, side), forward};

@@ -8,6 +8,7 @@ modellights::modellights(const lighting& lights, const matrix& instance)
     : count(lights.pointlightcount), ranges(floats4::load(lights.pointlightrange.data())),
       colours(lights.pointlightcolour) {
     // transpose(A) * (position - t), which undoes an instance that only rotates and translates.
+    // It is summed from x to z, so matrix::untransform would round differently.
     const auto& at = lights.pointlightposition;
     const auto offsets = [&](float vector3::*part, float t) {
         return floats4::of(at[0].*part, at[1].*part, at[2].*part, at[3].*part) - floats4::all(t);

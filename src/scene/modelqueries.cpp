@@ -80,6 +80,7 @@ bool model::hittest(const matrix& instance, renderer& scratch, int x, int y, boo
     return false;
 }
 
+// Not matrix::transform: x and y are summed in another order, which can show after truncation.
 void model::exporttriangles(const matrix& transform, std::span<i32> out) const {
     const matrix& m = transform;
     auto next = out.begin();

@@ -103,6 +103,7 @@ bool matrix::transformfixedpoints(std::span<const i32> coordinates, projectedpoi
         const vector3 p =
             vector3::of(coordinates[0] >> worldpointshift, coordinates[1] >> worldpointshift,
                         coordinates[2] >> worldpointshift);
+        // Not transform(p), which sums y in another order.
         const vector3 seen{((a(0, 2) * p.z + a(0, 1) * p.y) + a(0, 0) * p.x) + t(0),
                            ((a(1, 0) * p.x + a(1, 2) * p.z) + a(1, 1) * p.y) + t(1),
                            ((a(2, 2) * p.z + a(2, 1) * p.y) + a(2, 0) * p.x) + t(2)};
