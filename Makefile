@@ -47,7 +47,8 @@ fuzz:
 	    -artifact_prefix=build/fuzz/ $(FUZZ_CORPUS)
 
 # Which lines of the library the fuzzer's corpus reaches.
-COVERED := build/coverage/tests/fuzz/fuzzer -instr-profile=build/coverage/corpus.profdata src
+COVERED := build/coverage/tests/fuzz/fuzzer -instr-profile=build/coverage/corpus.profdata \
+           -compilation-dir=. -ignore-filename-regex=^/
 fuzz-coverage:
 	@scripts/need $(BUILD_PACKAGES) $(TEST_PACKAGES) llvm
 	@$(call build,coverage,build/coverage,fuzzer)

@@ -1,5 +1,7 @@
 #include "toolkit/texturecache.h"
 
+#include "util/memorymanager/poison.h"
+
 namespace nuvo {
 namespace {
 
@@ -41,6 +43,7 @@ sumrow sumsalongrow(texturecache::sourcetexels source, int v, const texturerecor
 
 texturecache::texturecache(texturesource& source)
     : source(source), texelstore(slotcount * texturesize * texturesize) {
+    poison(texelstore.data(), texelstore.span().size_bytes()); // until a texture is loaded there
     for (int slot = 0; slot < slotcount; ++slot) {
         entries[slot].texels =
             &texelstore[slot / 2 * texturesize * texturepitch + slot % 2 * texturesize];
@@ -101,6 +104,7 @@ void texturecache::loadtexels(textureentry& entry, sourcetexels source) {
     sumrow level = sumsalongrow(source, 0, entry.record);
     for (int v = 0; v < texturesize; ++v) {
         const sumrow below = sumsalongrow(source, v + 1, entry.record);
+        unpoison(entry.texels + texturepitch * v, texturesize * sizeof(pixel));
         for (int u = 0; u < texturesize; ++u) {
             const pixel texel = source[u + texturesize * v];
             const texelsum sum = above[u] + level[u] + below[u];

@@ -75,7 +75,7 @@ argumentlist buildcamera(program& world, dice& roll) {
 }
 
 argumentlist buildmodel(program& world, dice& roll) {
-    const int faces = roll.onein(32) ? roll.below(700) : roll.below(25);
+    const int faces = roll.onein(24) ? roll.below(1200) : roll.below(25);
     const int drawn = roll.between(1, 3 + faces);
     const int vertices = drawn + roll.among({0, 0, 3});
     const int mappings = roll.between(1, 4);
@@ -91,8 +91,10 @@ argumentlist buildmodel(program& world, dice& roll) {
     };
     const auto sometimes = [&](numbers given) { return roll.onein(4) ? argument() : given; };
 
-    // On a grid, the vertices of different models meet and share their light.
-    const shape coordinate = roll.onein(2) ? between<-90, 90> : oneof<-80, -40, 0, 40, 80>;
+    // On a grid, the vertices of different models meet and share their light, and many faces lie at
+    // one depth.
+    const shape coordinate = roll.among(
+        std::array{between<-90, 90>, between<-90, 90>, oneof<-80, -40, 0, 40, 80>, oneof<0, 40>});
     constexpr shape label = between<none, 3>.ornull();
     constexpr shape mask = between<0, 7>.ornull();
     constexpr shape scale = oneof<0, 64, 128, 1024, -1024, 3000>;

@@ -79,6 +79,8 @@ void program::take(const step& next) {
         hard.failingallocation = 1 + hardroll.below(hardroll.among({4, 16, 64}));
     } else if (next.trouble % 8 >= 5) {
         hard.mischief = hardroll.between(1, 6);
+    } else if (next.trouble % 16 == 4) {
+        hard.repeats = hardroll.onein(8) ? 260 : 8;
     }
     callbackroll = dice(hardroll.bits());
     perform(anynative(choice), roll, hard, hardroll);
@@ -109,6 +111,9 @@ jobject program::perform(const native& method, dice& roll, hardship hard, dice& 
         libraryheap.untilfailure = hard.failingallocation;
         mischiefleft += hard.mischief;
         call(method, self, arguments);
+        for (int i = 0; i < hard.repeats && !how.creates; ++i) {
+            call(method, self, arguments);
+        }
         if (running.empty()) {
             libraryheap.untilfailure = mischiefleft = 0;
         }

@@ -18,7 +18,7 @@ namespace standin {
 struct step {
     std::uint16_t choice;  // which native
     std::uint8_t spoiling; // whether its arguments are spoiled, and how
-    std::uint8_t trouble;  // whether an allocation fails or callbacks make mischief, and how
+    std::uint8_t trouble;  // whether an allocation fails, callbacks make mischief or it is repeated
     std::uint32_t seed;    // its arguments
 };
 
@@ -41,6 +41,7 @@ private:
         int spoiled = 0;           // arguments
         int failingallocation = 0; // counted from 1
         int mischief = 0;          // acts of it in callbacks
+        int repeats = 0;           // which pile up views, or scale a model to infinity
     };
 
     program();

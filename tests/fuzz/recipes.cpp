@@ -41,7 +41,7 @@ constexpr shape glyphoffsets = between<-4, 4>.times(6);
 constexpr shape across = between<focus - 100, focus + 100>;
 constexpr shape elevation = between<-100, 40>;
 constexpr shape shift = between<-40, 40>;
-constexpr shape angle = between<0, 16383>;
+constexpr shape angle{[](dice& roll) { return roll.below(16384) & roll.among({-1, -1, -4096}); }};
 constexpr shape factor = between<0, 1>;
 constexpr shape direction = between<-2, 1>;
 constexpr shape scale = oneof<128, 128, 64, 100, 200, 0, -128>;
@@ -66,6 +66,15 @@ nativelist of(const named&... natives) {
 
 const nativelist newview = of(c_va, c_h, c_ha, c_q, c_r, c_r);
 
+// Thin enough to be cheap, yet long enough to overflow a 16-bit coordinate.
+argumentlist buildoddcanvas(program& /*world*/, dice& roll) {
+    const int thickness = roll.between(0, 6);
+    const int along = roll.among({1, 64, 3000, 40'000, 70'000});
+    const jobject component = nullptr;
+    return roll.onein(2) ? argumentlist{component, thickness, along}
+                         : argumentlist{component, along, thickness};
+}
+
 std::vector<recipe> toolkitrecipes() {
     const std::vector<shape> texture{textureid,
                                      oneof<0, 90, 255>,
@@ -84,7 +93,7 @@ std::vector<recipe> toolkitrecipes() {
         {.natives = of(c_pa, c_ja, k_pa, k_KA), .weight = 1},
         {.natives = of(k_ta), .shapes = {oneof<0, 3000, 20'000, 400'000>}, .creates = true},
         {.natives = of(ca_ya), .shapes = {targetsize, targetsize}, .creates = true},
-        {.natives = of(ca_b), .shapes = {targetsize, targetsize}, .after = of(c_ga)},
+        {.natives = of(ca_b), .build = buildoddcanvas, .after = of(c_ga)},
         {.natives = of(ca_pa), .after = of(c_ga)},
         {.natives = of(c_ga), .weight = 16},
         {of(c_w, c_IA), {clipstart, clipstart, clipend, clipend}},
@@ -158,7 +167,7 @@ std::vector<recipe> spriterecipes() {
 std::vector<recipe> modelrecipes() {
     constexpr shape priorities = between<0, 11>.times(8).ornull();
     constexpr shape frame = oneof<0, 0, 32768, -32768, 23170>.times(14).ornull();
-    constexpr shape fitparameter = oneof<0, 30000, 65536, 0x10100808, -1>;
+    constexpr shape fitparameter = oneof<0, 30000, 65536, 0x0808, 0x01011010>;
     nativelist newscene = newview;
     newscene.insert(newscene.end(), {&fa_m, &ja_Y, &c_F});
     return {
@@ -215,7 +224,8 @@ std::vector<recipe> groundrecipes() {
         {.natives = of(da_ta), .build = buildtile, .weight = 16},
         {.natives = of(da_U), .weight = 1},
         {of(da_R), {across, across}},
-        {of(da_oa, da_m, da_q), {tileindex, tileindex, between<0, 90>}},
+        {of(da_oa, da_m), {tileindex, tileindex, between<0, 90>}},
+        {.natives = of(da_q, fa_LA), .shapes = {tileindex, tileindex}, .weight = 12},
         {of(da_H, da_ia), {across, elevation, across}},
         {.natives = of(da_la),
          .shapes = {viewkey, across, between<-200, -50>, across, between<64, 400>, colour,
@@ -228,7 +238,8 @@ std::vector<recipe> groundrecipes() {
         {.natives = of(wa_S),
          .shapes = {clipstart, clipstart, between<200, 8000>, between<0, 1>, between<0, 1>,
                     between<1, 3>, between<1, 3>, oneof<0, 1, 1, 1>.times(3)},
-         .weight = 12},
+         .weight = 12,
+         .before = of(da_ta, da_la)},
     };
 }
 
@@ -286,7 +297,10 @@ argument shape::make(std::string_view type, dice& roll) const {
         return rows;
     }
     std::vector<double> numbers(length);
-    std::generate(numbers.begin(), numbers.end(), [&] { return number(element); });
+    const int run = roll.among({1, 1, 1, 1, 1, 24}); // of equal elements, on average
+    for (int i = 0; i < length; ++i) {
+        numbers[i] = i == 0 || roll.onein(run) ? number(element) : numbers[i - 1];
+    }
     return numbers;
 }
 

@@ -1,4 +1,4 @@
-// Lets AddressSanitizer see inside a pool. In other builds all of this is nothing.
+// Lets AddressSanitizer see inside a pool or a cache. In other builds all of this is nothing.
 #pragma once
 
 #include <cstddef>
