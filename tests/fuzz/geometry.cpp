@@ -76,7 +76,7 @@ argumentlist buildcamera(program& world, dice& roll) {
 
 argumentlist buildmodel(program& world, dice& roll) {
     const int faces = roll.onein(24) ? roll.below(1200) : roll.below(25);
-    const int drawn = roll.between(1, 3 + faces);
+    const int drawn = roll.between(1, roll.onein(4) ? 5 : 3 + faces); // few: faces share a depth
     const int vertices = drawn + roll.among({0, 0, 3});
     const int mappings = roll.between(1, 4);
     const int triangles = roll.below(3);
@@ -91,10 +91,8 @@ argumentlist buildmodel(program& world, dice& roll) {
     };
     const auto sometimes = [&](numbers given) { return roll.onein(4) ? argument() : given; };
 
-    // On a grid, the vertices of different models meet and share their light, and many faces lie at
-    // one depth.
-    const shape coordinate = roll.among(
-        std::array{between<-90, 90>, between<-90, 90>, oneof<-80, -40, 0, 40, 80>, oneof<0, 40>});
+    // On a grid, the vertices of different models meet and share their light.
+    const shape coordinate = roll.onein(2) ? between<-90, 90> : oneof<-80, -40, 0, 40, 80>;
     constexpr shape label = between<none, 3>.ornull();
     constexpr shape mask = between<0, 7>.ornull();
     constexpr shape scale = oneof<0, 64, 128, 1024, -1024, 3000>;
@@ -135,12 +133,12 @@ argumentlist buildnarrowermask(program& world, dice& roll) {
 }
 
 argumentlist buildtile(program& /*world*/, dice& roll) {
-    const int triangles = roll.onein(32) ? roll.between(80, 85) : roll.between(1, 8);
+    const int triangles = roll.onein(32) ? roll.between(80, 85) : roll.between(1, 16);
     const int corners = 3 * triangles;
     const shape local = roll.onein(3) ? between<0, tilesize> : oneof<0, tilesize / 2, tilesize>;
     const int textures[] = {textureid.draw(roll), textureid.draw(roll), textureid.draw(roll)};
 
-    const auto texture = [&] { return roll.onein(8) ? none : roll.among(textures); };
+    const auto texture = [&] { return roll.onein(12) ? none : roll.among(textures); };
     const auto hsl = [&] { return roll.onein(8) ? none : hslcolour.draw(roll); };
     const auto scale = [&] { return roll.among({tilesize, tilesize, 0, 32, 100, 512}); };
     return {tileindex.draw(roll),

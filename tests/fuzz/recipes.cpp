@@ -81,14 +81,14 @@ std::vector<recipe> toolkitrecipes() {
                                      oneof<0, 0, 60, 255>,
                                      oneof<0, 0, 3, -128>,
                                      oneof<0, 0, -5, 127>,
-                                     oneof<0, 0, 0, 0, 1, 4, 6, 8>,
+                                     oneof<0, 0, 0, 0, 1, 4, 4, 6, 8, 8>,
                                      hslcolour,
                                      oneof<0, 0, 1, 2, 3, 3, 4, 4, 5>,
                                      colour.times(128 * 128)};
     return {
         {.natives = of(c_OA),
          .weight = 1,
-         .after = of(c_ta, c_ga, c_va, c_b, c_la),
+         .after = of(c_ta, c_ga, c_va, c_b, c_la, c_h, c_ha),
          .creates = true},
         {.natives = of(c_pa, c_ja, k_pa, k_KA), .weight = 1},
         {.natives = of(k_ta), .shapes = {oneof<0, 3000, 20'000, 400'000>}, .creates = true},
@@ -104,7 +104,7 @@ std::vector<recipe> toolkitrecipes() {
         {of(c_LA, c_da), {corner, corner, corner, corner, colour, mode, place, place}},
         {of(c_ua), {place, place, extent, extent, colour, colour, imagebytes, imagesize, mode}},
         {.natives = of(c_va), .build = buildcamera},
-        {of(c_h), {oneof<1, 50, 50, 200>, between<300, 1000>}},
+        {of(c_h), {oneof<1, 50, 50, 200>, between<300, 900>}},
         {of(c_b), {between<8, 40>, between<8, 40>, between<40, 200>, between<40, 200>}},
         {of(c_a, c_TA), {across, elevation, across, across, elevation, across}},
         {of(c_XA, c_DA), {across, elevation, across, divisor}},
@@ -212,21 +212,23 @@ std::vector<recipe> modelrecipes() {
 }
 
 std::vector<recipe> groundrecipes() {
-    constexpr shape flags = oneof<0, 0x08, 0x10, 0x10, 0x18, 0x18, 0x20, 0x38>;
+    constexpr shape flags = oneof<0, 0x08, 0x10, 0x18, 0x18, 0x18, 0x18, 0x38>;
     nativelist newground = newview;
     newground.insert(newground.end(), {&da_ta, &da_la, &da_H});
     return {
         {.natives = of(da_GA),
          .shapes = {between<3, 5>, between<3, 5>, heights, heights,
                     oneof<tilesize, tilesize, tilesize, tilesize, 64, 512>, ignored, flags},
-         .after = of(da_m, da_ta, da_ta),
+         .after = of(da_m, da_ta, da_ta, da_H, da_H),
          .creates = true},
         {.natives = of(da_ta), .build = buildtile, .weight = 16},
         {.natives = of(da_U), .weight = 1},
         {of(da_R), {across, across}},
         {of(da_oa, da_m), {tileindex, tileindex, between<0, 90>}},
         {.natives = of(da_q, fa_LA), .shapes = {tileindex, tileindex}, .weight = 12},
-        {of(da_H, da_ia), {across, elevation, across}},
+        {.natives = of(da_H, da_ia),
+         .shapes = {between<0, focus>, between<-20, 0>, between<0, focus>},
+         .before = of(da_q, fa_LA)},
         {.natives = of(da_la),
          .shapes = {viewkey, across, between<-200, -50>, across, between<64, 400>, colour,
                     between<0, 5>.times(64)},
