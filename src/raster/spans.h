@@ -40,10 +40,9 @@ void paint(const pixelrow& row, shader&& shade, callback&& nextrun) {
         paintquad();
     }
 
-    static constexpr std::array<pixel, 8> masks{~0U, ~0U, ~0U, ~0U, 0, 0, 0, 0};
     const bool fits = row.room - (row.count - count) >= 4;
     const pixels4 old = fits ? pixels4::load(at) : pixels4::load(at, count);
-    const pixels4 last = select(pixels4::load(&masks[4 - count]), shade(old, count), old);
+    const pixels4 last = select(as<pixels4>(firstlanes(count)), shade(old, count), old);
     if (fits) {
         last.store(at);
     } else {

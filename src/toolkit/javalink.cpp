@@ -34,6 +34,19 @@ bool javalink::callbooleanmethod(jmethodID method, u16 id) {
     });
 }
 
+void javalink::callvoidmethod(jmethodID method) {
+    callback<bool>([&](JNIEnv* env, jobject object) {
+        env->CallVoidMethod(object, method);
+        return true;
+    });
+}
+
+localref<> javalink::callobjectmethod(jmethodID method) {
+    return callback<localref<>>([&](JNIEnv* env, jobject object) {
+        return localref<>(env, env->CallObjectMethod(object, method));
+    });
+}
+
 bool javalink::requesttexture(u16 id) {
     return callbooleanmethod(texturemethod, id);
 }
@@ -43,16 +56,11 @@ bool javalink::requestrecord(u16 id) {
 }
 
 void javalink::requestfree() {
-    callback<bool>([&](JNIEnv* env, jobject object) {
-        env->CallVoidMethod(object, freemethod);
-        return true;
-    });
+    callvoidmethod(freemethod);
 }
 
 localref<> javalink::newfootprintobject() {
-    auto made = callback<localref<>>([&](JNIEnv* env, jobject object) {
-        return localref<>(env, env->CallObjectMethod(object, footprintmethod));
-    });
+    localref<> made = callobjectmethod(footprintmethod);
     if (!made) {
         throw NullPointerException();
     }

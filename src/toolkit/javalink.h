@@ -32,6 +32,8 @@ private:
     template <class result, class call>
     result callback(call&& invoke);
     bool callbooleanmethod(jmethodID method, u16 id);
+    void callvoidmethod(jmethodID method);
+    localref<> callobjectmethod(jmethodID method);
 
     jmethodID recordmethod = nullptr;
     jmethodID texturemethod = nullptr;
