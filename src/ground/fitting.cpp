@@ -57,11 +57,6 @@ bool isworthfitting(const groundfit& fit, const modelbounds& bounds) {
                                 : !box.islevel(fit.ground, y);
 }
 
-bool woulddividebyzero(const groundfit& fit, const modelbounds& bounds) {
-    return (fit.mode == fitmode::taper && (bounds.miny == 0 || fit.parameter == 0)) ||
-           (fit.mode == fitmode::stretch && bounds.miny == bounds.maxy);
-}
-
 // Whether the fitting reaches a vertex that is not drawn, and so is not within the bounds.
 bool reachesextravertex(const groundfit& fit, int x, int z) {
     const auto over = [&](const groundmap& map, int margin) {
@@ -72,22 +67,42 @@ bool reachesextravertex(const groundfit& fit, int x, int z) {
            (!usessecond(fit.mode) || over(*fit.second, 1));
 }
 
-// The new y of a vertex that lies over (x, z) in the world.
-float fittedheight(const groundfit& fit, const modelbounds& bounds, int x, float y, int z) {
-    const auto real = [](i32 value) { return static_cast<float>(value); };
+float real(i32 value) {
+    return static_cast<float>(value);
+}
+
+// The whole rise at y = 0, and none from that fraction of the way to the top on.
+std::optional<float> taperedheight(float y, int top, i32 fraction, int rise) {
+    if (top == 0) {
+        return std::nullopt;
+    }
+    const i32 up = wrapdivide(wrapmultiply(truncatetoint(y), fixedone), top);
+    if (up >= fraction) {
+        return y;
+    }
+    if (fraction == 0) {
+        return std::nullopt;
+    }
+    return y + real(wrapdivide(wrapmultiply(wrapsubtract(fraction, up), rise), fraction));
+}
+
+// The new y of a vertex that lies over (x, z) in the world. None if that takes a division by 0, in
+// which case the fitting moves no other vertex either.
+std::optional<float> fittedheight(const groundfit& fit, const modelbounds& bounds, int x, float y,
+                                  int z) {
     const int ground = groundheight(fit.ground, x, z);
     const int base = fit.at.y;
     const int tallness = bounds.maxy - bounds.miny;
     switch (fit.mode) {
     case fitmode::follow: return (real(ground) + y) - real(base);
-    case fitmode::taper: {
-        const i32 up = wrapdivide(wrapmultiply(truncatetoint(y), fixedone), bounds.miny);
-        const i32 lift = wrapmultiply(wrapsubtract(fit.parameter, up), wrapsubtract(ground, base));
-        return up < fit.parameter ? y + real(wrapdivide(lift, fit.parameter)) : y;
-    }
+    case fitmode::taper:
+        return taperedheight(y, bounds.miny, fit.parameter, wrapsubtract(ground, base));
     case fitmode::hang:
         return (real(wrapsubtract(groundheight(*fit.second, x, z), base)) + real(tallness)) + y;
     case fitmode::stretch: {
+        if (tallness == 0) {
+            return std::nullopt;
+        }
         const i32 share = wrapdivide(wrapmultiply(truncatetoint(y), 256), tallness);
         const i32 gap = wrapsubtract(ground, groundheight(*fit.second, x, z));
         return real(wrapmultiply(share, gap) >> 8) - real(wrapsubtract(base, ground));
@@ -110,7 +125,7 @@ void lean(model& shape, axis about, int from, int to, int run, int limit) {
     if (run == 0) {
         return;
     }
-    const long double rise = static_cast<float>(from) - static_cast<float>(to);
+    const long double rise = real(from) - real(to);
     const auto radians = static_cast<double>(std::atan2(rise, static_cast<long double>(run)));
     int angle = truncatetoint(radians * stepsperradian) & (fullturn - 1);
     if (angle == 0) {
@@ -126,7 +141,7 @@ void lean(model& shape, axis about, int from, int to, int run, int limit) {
 
 void model::fittoground(const groundfit& fit) {
     require(fit.mode == fitmode::tilt ? FM_CHANGE_X | FM_CHANGE_Y | FM_CHANGE_Z : FM_CHANGE_Y);
-    if (!isworthfitting(fit, needbounds()) || woulddividebyzero(fit, bounds)) {
+    if (!isworthfitting(fit, needbounds())) {
         return;
     }
     if (fit.mode == fitmode::tilt) {
@@ -140,9 +155,14 @@ void model::fittoground(const groundfit& fit) {
             vector4& position = positions[i];
             const int x = wrapadd(truncatetoint(position.x), fit.at.x);
             const int z = wrapadd(truncatetoint(position.z), fit.at.z);
-            if (i < drawnvertexcount || reachesextravertex(fit, x, z)) {
-                position.y = fittedheight(fit, bounds, x, position.y, z);
+            if (i >= drawnvertexcount && !reachesextravertex(fit, x, z)) {
+                continue;
             }
+            const std::optional<float> y = fittedheight(fit, bounds, x, position.y, z);
+            if (!y) {
+                return;
+            }
+            position.y = *y;
         }
     }
     boundsvalid = false;

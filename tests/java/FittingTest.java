@@ -67,6 +67,11 @@ class FittingTest extends GroundStage {
         fa model = post().build(this);
         model.g(1, 0, slope, null, 200, 100, 200);
         assertEquals(-20, model.ja());
+
+        // So does one that moves nothing. A translation alone leaves them behind.
+        model.R(0, -50, 0);
+        model.g(2, 0, slope, null, 200, 100, 200);
+        assertEquals(-70, model.ja());
     }
 
     @Test
