@@ -24,6 +24,11 @@ void checknarrower(const model& current, u32 mask) {
     }
 }
 
+// More than the model has billboards, if its parameters came through a cache.
+int billboardrecords(const model& of) {
+    return std::max(of.billboards.count(), of.billboardparams.count());
+}
+
 // Makes the copy aside, so that a failure leaves no destination whose arrays and counts disagree.
 class copier {
 public:
@@ -46,8 +51,7 @@ public:
         ownif(FM_RETEXTURE, &model::textureids, &model::texturedfacecount);
         ownif(FM_SHARELIGHT, &model::facetypes, &model::facecount,
               options.facetypeslack ? sparefacetypes : 0);
-        ownif(writesbillboards, &model::billboardparams,
-              [](const model& of) { return of.billboards.count(); });
+        takebillboardparams();
         return std::move(copy);
     }
 
@@ -86,6 +90,15 @@ private:
         }
         ownif(writesnormals, &model::vertexnormals, &model::drawnvertexcount);
         ownif(writesnormals, &model::facenormals, &model::facecount);
+    }
+
+    // Even without billboards, so that a destination that is its own cache keeps the block.
+    void takebillboardparams() {
+        if (copy.permitsany(writesbillboards) && copy.billboardparams.isnull()) {
+            copy.billboardparams = borrow(&model::billboardparams, billboardrecords, 0);
+        } else {
+            ownif(writesbillboards, &model::billboardparams, billboardrecords);
+        }
     }
 
     // Replaces a shared array by a copy of it, if the new mask lets one of the functions write it.

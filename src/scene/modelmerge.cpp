@@ -162,7 +162,8 @@ model::model(nuvo::toolkit& owner, nuvo::memorymanager& pool, std::span<model* c
         addcounts(*this, source);
     });
     foreachsource(sources, [](model& source) {
-        if (source.facecount > 0) {
+        const bool nothingtolight = source.facecount == 0 && source.fhsl.isnull();
+        if (!nothingtolight) {
             source.needlight();
         }
     });

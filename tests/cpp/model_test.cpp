@@ -583,6 +583,21 @@ TEST_F(modeltest, acachewithameshofitsownkeepsarrayslongenough) {
 
 // ---- Merging
 
+TEST_F(modeltest, sparebillboardrecordsarecopiedandkept) {
+    model two = build({.billboards = std::vector<i32>(16)});
+    model one = build({.billboards = std::vector<i32>(8)});
+    model copy, second, cache;
+    two.copywithmask(copy, cache, FM_ANIMATE_BILLBOARDS, {});
+    one.copywithmask(copy, cache, FM_ANIMATE_BILLBOARDS, {});
+    copy.copywithmask(second, second, FM_ANIMATE_BILLBOARDS, {});
+    EXPECT_EQ(second.billboards.count(), 1);
+    EXPECT_EQ(second.billboardparams.count(), 2);
+
+    build({}).copywithmask(second, second, FM_ANIMATE_BILLBOARDS, {});
+    EXPECT_EQ(second.billboards.count(), 0);
+    EXPECT_EQ(second.billboardparams.count(), 2);
+}
+
 TEST_F(modeltest, amergekeepstexturedfacesanddrawnverticesinfront) {
     mesh first = numberedfaces(3);
     first.vertices.push_back({77, 0, 0});
@@ -613,6 +628,13 @@ TEST_F(modeltest, amergekeepstexturedfacesanddrawnverticesinfront) {
     EXPECT_EQ(merged.positions[5].x, 77);
 
     EXPECT_TRUE(model(kit, *pool, std::array{&a, &a}).facepriorities.isnull());
+}
+
+TEST_F(modeltest, amergelightsasourcewithoutfacesbutnotanemptyone) {
+    model faceless = build({.faces = {}});
+    model empty;
+    const model merged(kit, *pool, std::array{&faceless, &empty});
+    EXPECT_EQ(faceless.vertexnormals.count(), 3);
 }
 
 TEST_F(modeltest, amergebeyondsixteenbitsisrefused) {
