@@ -72,7 +72,7 @@ bool groundmap::iswater(const texturerecord& record) const {
            (record.kind == waterkinds[0] || record.kind == waterkinds[1]);
 }
 
-void groundmap::needarrays() const {
+void groundmap::checkmemory() const {
     if (heights.iscleared()) {
         throw IllegalStateException("the ground map's pool has been emptied");
     }

@@ -96,7 +96,7 @@ public:
     bool iswater(const texturerecord& record) const;
 
     // Throws IllegalStateException if the pool has been emptied under the map.
-    void needarrays() const;
+    void checkmemory() const;
 
     // ---- Building. Once the build data is freed, the first two and addview refuse.
 

@@ -1,7 +1,7 @@
 // Java class da: the ground map.
 #include "jni/da.h"
 
-#include "ground/groundpeers.h"
+#include "ground/footprintnatives.h"
 #include "native/arrays.h"
 
 using namespace nuvo;
@@ -47,7 +47,7 @@ private:
 using stamping = void (groundmap::*)(const footprintmask&, worldpoint);
 
 void stampfootprint(JNIEnv* env, jobject self, jobject jmask, worldpoint from, stamping stamp) {
-    groundmap& map = livemap(env, self);
+    groundmap& map = livepeer<groundmap>(env, self);
     const footprintmask* mask = map.shadowmap ? maskornull(env, jmask) : nullptr;
     if (mask == nullptr) {
         return;
@@ -87,7 +87,7 @@ JNIEXPORT void JNICALL Java_da_ta(JNIEnv* env, jobject self, jint tilex, jint ti
                                   jintArray jtexturescales, jint weightcolour, jint weightscale,
                                   jint /*unused*/, jboolean footprint) {
     nativeframe(env, [&] {
-        groundmap& map = exclusivemap(env, self);
+        groundmap& map = exclusivelivepeer<groundmap>(env, self);
         const jsize corners = javaarray(env, jx).length;
         if (corners == 0) {
             return;
@@ -117,19 +117,19 @@ JNIEXPORT void JNICALL Java_da_U(JNIEnv* env, jobject self) {
 }
 
 JNIEXPORT jint JNICALL Java_da_R(JNIEnv* env, jobject self, jint x, jint z) {
-    return nativeframe(env, [&] { return groundheight(livemap(env, self), x, z); });
+    return nativeframe(env, [&] { return groundheight(livepeer<groundmap>(env, self), x, z); });
 }
 
 JNIEXPORT jint JNICALL Java_da_oa(JNIEnv* env, jobject self, jint x, jint z) {
     return nativeframe(env, [&] {
-        const groundmap& map = livemap(env, self);
+        const groundmap& map = livepeer<groundmap>(env, self);
         map.checkcorner({x, z});
         return map.heights[map.cornerindex({x, z})];
     });
 }
 
 JNIEXPORT void JNICALL Java_da_m(JNIEnv* env, jobject self, jint x, jint z, jint shade) {
-    nativeframe(env, [&] { livemap(env, self).raiseshade({x, z}, shade); });
+    nativeframe(env, [&] { livepeer<groundmap>(env, self).raiseshade({x, z}, shade); });
 }
 
 JNIEXPORT void JNICALL Java_da_H(JNIEnv* env, jobject self, jobject jmask, jint x, jint y, jint z,
@@ -148,7 +148,7 @@ JNIEXPORT void JNICALL Java_da_ia(JNIEnv* env, jobject self, jobject jmask, jint
 
 JNIEXPORT jobject JNICALL Java_da_q(JNIEnv* env, jobject self, jint x, jint z, jobject jreuse) {
     return nativeframe(env, [&]() -> jobject {
-        const groundmap& map = livemap(env, self);
+        const groundmap& map = livepeer<groundmap>(env, self);
         map.checktile({x, z});
         const complexground* tile = map.tileat({x, z});
         if (tile == nullptr) {
@@ -162,7 +162,7 @@ JNIEXPORT jobject JNICALL Java_da_q(JNIEnv* env, jobject self, jint x, jint z, j
 JNIEXPORT void JNICALL Java_da_la(JNIEnv* env, jobject self, jint key, jint x, jint y, jint z,
                                   jint radius, jint colour, jintArray jmask) {
     nativeframe(env, [&] {
-        groundmap& map = exclusivemap(env, self);
+        groundmap& map = exclusivelivepeer<groundmap>(env, self);
         const arrayelements<const jint> mask(javaarray(env, jmask).nonnull());
         map.addview({key, {x, y, z}, radius, static_cast<pixel>(colour), mask});
     });
@@ -179,5 +179,5 @@ JNIEXPORT void JNICALL Java_da_DA(JNIEnv* env, jobject self, jfloatArray jintens
 }
 
 JNIEXPORT void JNICALL Java_da_VA(JNIEnv* env, jobject self, jint key) {
-    nativeframe(env, [&] { exclusivemap(env, self).removeview(key); });
+    nativeframe(env, [&] { exclusivelivepeer<groundmap>(env, self).removeview(key); });
 }

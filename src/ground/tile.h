@@ -20,10 +20,6 @@ struct topviewsquare {
     float column, row, size;
 };
 
-// The range of a vertex's visibility in either fog. A colour's top byte holds half of it.
-inline constexpr int leastvisibility = 16;
-inline constexpr int fullvisibility = 255;
-
 // A tile with any of these has a footprint.
 enum tileflags : u8 {
     TF_FOOTPRINT = 0x01, // asked for when it was built

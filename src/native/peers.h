@@ -65,6 +65,22 @@ type& exclusivepeer(JNIEnv* env, jobject object) {
     return found;
 }
 
+// The same two for a peer that can't do without its arrays: they refuse it once its pool is
+// emptied.
+template <class type>
+type& livepeer(JNIEnv* env, jobject object) {
+    type& found = peer<type>(env, object);
+    found.checkmemory();
+    return found;
+}
+
+template <class type>
+type& exclusivelivepeer(JNIEnv* env, jobject object) {
+    type& found = exclusivepeer<type>(env, object);
+    found.checkmemory();
+    return found;
+}
+
 // Hands a new peer to its Java object. An earlier peer is Java's to destroy first. If a callback
 // has thrown, Java takes the call to have failed and will destroy nothing, so the peer is dropped.
 template <class type>

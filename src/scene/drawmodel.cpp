@@ -79,7 +79,7 @@ void renderer::drawmodel(model& mesh, const modeldraw& how) {
     pointlights = {};
     if ((mesh.flags & MF_POINTLIGHTS) != 0 && toolkit.pointlightcount > 0) {
         mesh.neednormals();
-        pointlights = modellights(toolkit, how.instance);
+        pointlights = pointlightset(toolkit, how.instance);
     }
 
     ++modelcount;

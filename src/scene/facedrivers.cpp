@@ -7,10 +7,6 @@
 namespace nuvo {
 namespace {
 
-// A corner's visibility through fog.
-constexpr int allfog = 16;
-constexpr int nofog = 255;
-
 constexpr u8 unlitkind = 6; // of texture; point lights pass it by, except in fog
 
 } // namespace
@@ -47,7 +43,7 @@ void facedrivers::drawfacefogged(int face) {
     const auto [a, b, c] = mesh.corners(face);
     const std::array shades{visibility(a), visibility(b), visibility(c)};
     const int total = shades[0] + shades[1] + shades[2];
-    if (look.hidden() || (look.texture != nullptr && total == 3 * allfog)) {
+    if (look.hidden() || (look.texture != nullptr && total == 3 * leastvisibility)) {
         return;
     }
 
@@ -55,10 +51,10 @@ void facedrivers::drawfacefogged(int face) {
         owner.pointlights.any() ? pointlitcolours(face) : mesh.litcolours[face];
     if (look.texture == nullptr) {
         for (int i = 0; i < 3; ++i) {
-            const auto share = static_cast<u8>(nofog + allfog - shades[i]);
+            const auto share = static_cast<u8>(fullvisibility + leastvisibility - shades[i]);
             raster.colour[i] = lerpcolour(colours[i], owner.toolkit.fogcolour, share);
         }
-    } else if (total == 3 * nofog) {
+    } else if (total == 3 * fullvisibility) {
         raster.colour = colours;
     } else {
         raster.setfogcolour(owner.toolkit.fogcolour);
@@ -120,9 +116,11 @@ inline int facedrivers::visibility(int vertex) const {
     const toolkit& kit = owner.toolkit;
     if (kit.heightfog) {
         const float height = owner.heights[vertex] + static_cast<float>(kit.heightfogoffset);
-        return std::clamp(wrapsubtract(nofog, truncatetoint(height)), allfog, nofog);
+        return std::clamp(wrapsubtract(fullvisibility, truncatetoint(height)), leastvisibility,
+                          fullvisibility);
     }
-    return std::clamp(truncatetoint(kit.far - owner.projected[vertex].z()), allfog, nofog);
+    return std::clamp(truncatetoint(kit.far - owner.projected[vertex].z()), leastvisibility,
+                      fullvisibility);
 }
 
 // ---- Triangles

@@ -80,7 +80,7 @@ struct copyoptions {
 // Coordinates may be anything, not finite included.
 //
 // Operations marked "moves" allocate or call Java, after which pointers into any pool are stale.
-// A native that may reach one fetches the model with exclusivepeer.
+// A native that may reach one fetches the model with exclusivelivepeer.
 struct model {
     nuvo::toolkit* toolkit = nullptr;
     poolref memorymanager; // null in an empty model

@@ -2,7 +2,7 @@
 #include "jni/fa.h"
 
 #include "ground/fitting.h"
-#include "ground/groundpeers.h"
+#include "ground/footprintnatives.h"
 #include "native/arrays.h"
 #include "native/peers.h"
 #include "scene/animation.h"
@@ -17,21 +17,6 @@
 using namespace nuvo;
 
 namespace {
-
-model& withmemory(model& found) {
-    found.checkmemory();
-    return found;
-}
-
-// For a native that reads the model's arrays or writes their elements.
-model& modelof(JNIEnv* env, jobject object) {
-    return withmemory(peer<model>(env, object));
-}
-
-// For one that may replace or release them.
-model& exclusivemodel(JNIEnv* env, jobject object) {
-    return withmemory(exclusivepeer<model>(env, object));
-}
 
 // Keeps any number of arrays pinned for its own lifetime.
 class sourcepins {
@@ -120,7 +105,7 @@ JNIEXPORT void JNICALL Java_fa_k(JNIEnv* env, jobject self, jobject jdestination
     nativeframe(env, [&] {
         auto& destination = exclusivepeer<model>(env, jdestination);
         auto& cache = exclusivepeer<model>(env, jcache);
-        exclusivemodel(env, self).copywithmask(
+        exclusivelivepeer<model>(env, self).copywithmask(
             destination, cache, mask, {facetypeslack == JNI_TRUE, preparesource == JNI_TRUE});
     });
 }
@@ -132,7 +117,7 @@ JNIEXPORT jint JNICALL Java_fa_ma(JNIEnv* env, jobject self) {
 }
 
 JNIEXPORT void JNICALL Java_fa_B(JNIEnv* env, jobject self, jint mask) {
-    nativeframe(env, [&] { exclusivemodel(env, self).setfunctionmask(mask); });
+    nativeframe(env, [&] { exclusivelivepeer<model>(env, self).setfunctionmask(mask); });
 }
 
 JNIEXPORT jint JNICALL Java_fa_wa(JNIEnv* env, jobject self) {
@@ -154,54 +139,54 @@ JNIEXPORT void JNICALL Java_fa_IA(JNIEnv* env, jobject self, jint divisor) {
 // ---- Edits
 
 JNIEXPORT void JNICALL Java_fa_R(JNIEnv* env, jobject self, jint dx, jint dy, jint dz) {
-    nativeframe(env, [&] { modelof(env, self).translate(dx, dy, dz); });
+    nativeframe(env, [&] { livepeer<model>(env, self).translate(dx, dy, dz); });
 }
 
 JNIEXPORT void JNICALL Java_fa_Z(JNIEnv* env, jobject self, jint x, jint y, jint z) {
-    nativeframe(env, [&] { modelof(env, self).scale(x, y, z); });
+    nativeframe(env, [&] { livepeer<model>(env, self).scale(x, y, z); });
 }
 
 JNIEXPORT void JNICALL Java_fa_YA(JNIEnv* env, jobject self) {
-    nativeframe(env, [&] { exclusivemodel(env, self).mirror(); });
+    nativeframe(env, [&] { exclusivelivepeer<model>(env, self).mirror(); });
 }
 
 JNIEXPORT void JNICALL Java_fa_E(JNIEnv* env, jobject self, jint angle) {
-    nativeframe(env, [&] { exclusivemodel(env, self).rotatex(angle); });
+    nativeframe(env, [&] { exclusivelivepeer<model>(env, self).rotatex(angle); });
 }
 
 JNIEXPORT void JNICALL Java_fa_l(JNIEnv* env, jobject self, jint angle) {
-    nativeframe(env, [&] { exclusivemodel(env, self).rotatey(angle); });
+    nativeframe(env, [&] { exclusivelivepeer<model>(env, self).rotatey(angle); });
 }
 
 JNIEXPORT void JNICALL Java_fa_S(JNIEnv* env, jobject self, jint angle) {
-    nativeframe(env, [&] { exclusivemodel(env, self).rotatez(angle); });
+    nativeframe(env, [&] { exclusivelivepeer<model>(env, self).rotatez(angle); });
 }
 
 JNIEXPORT void JNICALL Java_fa_ua(JNIEnv* env, jobject self, jint angle) {
-    nativeframe(env, [&] { exclusivemodel(env, self).rotatexnormals(angle); });
+    nativeframe(env, [&] { exclusivelivepeer<model>(env, self).rotatexnormals(angle); });
 }
 
 JNIEXPORT void JNICALL Java_fa_Q(JNIEnv* env, jobject self, jint angle) {
-    nativeframe(env, [&] { exclusivemodel(env, self).rotateynormals(angle); });
+    nativeframe(env, [&] { exclusivelivepeer<model>(env, self).rotateynormals(angle); });
 }
 
 JNIEXPORT void JNICALL Java_fa_SA(JNIEnv* env, jobject self, jint angle) {
-    nativeframe(env, [&] { exclusivemodel(env, self).rotateznormals(angle); });
+    nativeframe(env, [&] { exclusivelivepeer<model>(env, self).rotateznormals(angle); });
 }
 
 JNIEXPORT void JNICALL Java_fa_i(JNIEnv* env, jobject self, jint find, jint replace) {
-    nativeframe(env, [&] { exclusivemodel(env, self).recolour(find, replace); });
+    nativeframe(env, [&] { exclusivelivepeer<model>(env, self).recolour(find, replace); });
 }
 
 JNIEXPORT void JNICALL Java_fa_G(JNIEnv* env, jobject self, jint find, jint replace) {
-    nativeframe(env, [&] { exclusivemodel(env, self).retexture(find, replace); });
+    nativeframe(env, [&] { exclusivelivepeer<model>(env, self).retexture(find, replace); });
 }
 
 // ---- Animation
 
 JNIEXPORT jboolean JNICALL Java_fa_AA(JNIEnv* env, jobject self) {
     return nativeframe(env, [&] {
-        model& animated = modelof(env, self);
+        model& animated = livepeer<model>(env, self);
         if (animated.vertexgroups.isnull()) {
             return false;
         }
@@ -213,7 +198,7 @@ JNIEXPORT jboolean JNICALL Java_fa_AA(JNIEnv* env, jobject self) {
 JNIEXPORT void JNICALL Java_fa_e(JNIEnv* env, jobject self, jint op, jintArray jgroups, jint a,
                                  jint b, jint c, jint order, jboolean normals) {
     nativeframe(env, [&] {
-        model& animated = modelof(env, self);
+        model& animated = livepeer<model>(env, self);
         const criticalarray<const i32> groups(env, jgroups);
         animated.animate({animationop{op}, a, b, c, normals == JNI_TRUE, (order & 1) != 0}, groups);
     });
@@ -222,7 +207,7 @@ JNIEXPORT void JNICALL Java_fa_e(JNIEnv* env, jobject self, jint op, jintArray j
 JNIEXPORT void JNICALL Java_fa_W(JNIEnv* env, jobject self, jint op, jintArray jgroups, jint a,
                                  jint b, jint c, jboolean normals, jint mask, jintArray jframe) {
     nativeframe(env, [&] {
-        model& animated = modelof(env, self);
+        model& animated = livepeer<model>(env, self);
         const javaarray measuredframe(env, jframe);
         const criticalarray<const i32> groups(env, jgroups);
         const criticalarray<const i32> frame(measuredframe);
@@ -233,50 +218,51 @@ JNIEXPORT void JNICALL Java_fa_W(JNIEnv* env, jobject self, jint op, jintArray j
 }
 
 JNIEXPORT void JNICALL Java_fa_la(JNIEnv* env, jobject self, jint op, jint a, jint b, jint c) {
-    nativeframe(env, [&] { modelof(env, self).animatemodel({animationop{op}, a, b, c}); });
+    nativeframe(env, [&] { livepeer<model>(env, self).animatemodel({animationop{op}, a, b, c}); });
 }
 
 JNIEXPORT void JNICALL Java_fa_ha(JNIEnv* env, jobject self) {
-    nativeframe(env, [&] { exclusivemodel(env, self).unlight(); });
+    nativeframe(env, [&] { exclusivelivepeer<model>(env, self).unlight(); });
 }
 
 // ---- Bounds
 
 JNIEXPORT jint JNICALL Java_fa_H(JNIEnv* env, jobject self) {
-    return nativeframe(env, [&] { return modelof(env, self).needbounds().radiusxz; });
+    return nativeframe(env, [&] { return livepeer<model>(env, self).needbounds().radiusxz; });
 }
 
 JNIEXPORT jint JNICALL Java_fa_BA(JNIEnv* env, jobject self) {
-    return nativeframe(env, [&] { return modelof(env, self).needbounds().radiusxyz; });
+    return nativeframe(env, [&] { return livepeer<model>(env, self).needbounds().radiusxyz; });
 }
 
 JNIEXPORT jint JNICALL Java_fa_da(JNIEnv* env, jobject self) {
-    return nativeframe(env, [&] { return modelof(env, self).needbounds().minx; });
+    return nativeframe(env, [&] { return livepeer<model>(env, self).needbounds().minx; });
 }
 
 JNIEXPORT jint JNICALL Java_fa_J(JNIEnv* env, jobject self) {
-    return nativeframe(env, [&] { return modelof(env, self).needbounds().maxx; });
+    return nativeframe(env, [&] { return livepeer<model>(env, self).needbounds().maxx; });
 }
 
 JNIEXPORT jint JNICALL Java_fa_ja(JNIEnv* env, jobject self) {
-    return nativeframe(env, [&] { return modelof(env, self).needbounds().miny; });
+    return nativeframe(env, [&] { return livepeer<model>(env, self).needbounds().miny; });
 }
 
 JNIEXPORT jint JNICALL Java_fa_F(JNIEnv* env, jobject self) {
-    return nativeframe(env, [&] { return modelof(env, self).needbounds().maxy; });
+    return nativeframe(env, [&] { return livepeer<model>(env, self).needbounds().maxy; });
 }
 
 JNIEXPORT jint JNICALL Java_fa_K(JNIEnv* env, jobject self) {
-    return nativeframe(env, [&] { return modelof(env, self).needbounds().minz; });
+    return nativeframe(env, [&] { return livepeer<model>(env, self).needbounds().minz; });
 }
 
 JNIEXPORT jint JNICALL Java_fa_ia(JNIEnv* env, jobject self) {
-    return nativeframe(env, [&] { return modelof(env, self).needbounds().maxz; });
+    return nativeframe(env, [&] { return livepeer<model>(env, self).needbounds().maxz; });
 }
 
 JNIEXPORT jintArray JNICALL Java_fa_u(JNIEnv* env, jobject self, jobject jinstance, jint divisor) {
     return nativeframe(env, [&] {
-        const auto box = modelof(env, self).screenbounds(peer<matrix>(env, jinstance), divisor);
+        const auto box =
+            livepeer<model>(env, self).screenbounds(peer<matrix>(env, jinstance), divisor);
         return box ? newintarray(env, *box) : nullptr;
     });
 }
@@ -290,15 +276,18 @@ JNIEXPORT void JNICALL Java_fa_g(JNIEnv* env, jobject self, jint mode, jint para
         // A second map that has been destroyed counts as none.
         const bool hassecond =
             jsecond != nullptr && getnativeid<groundmap>(env, jsecond) != nullptr;
-        const groundmap* second = hassecond ? &livemap(env, jsecond) : nullptr;
-        exclusivemodel(env, self).fittoground(
-            {static_cast<fitmode>(mode), parameter, livemap(env, jground), second, {x, y, z}});
+        const groundmap* second = hassecond ? &livepeer<groundmap>(env, jsecond) : nullptr;
+        exclusivelivepeer<model>(env, self).fittoground({static_cast<fitmode>(mode),
+                                                         parameter,
+                                                         livepeer<groundmap>(env, jground),
+                                                         second,
+                                                         {x, y, z}});
     });
 }
 
 JNIEXPORT jobject JNICALL Java_fa_LA(JNIEnv* env, jobject self, jobject jreuse) {
     return nativeframe(env, [&] {
-        model& caster = modelof(env, self);
+        model& caster = livepeer<model>(env, self);
         return footprintobject(env, *caster.toolkit, caster.getshadow(maskornull(env, jreuse)),
                                jreuse);
     });

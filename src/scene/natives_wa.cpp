@@ -1,7 +1,7 @@
 // Java class wa: the renderer.
 #include "jni/wa.h"
 
-#include "ground/groundpeers.h"
+#include "ground/footprintnatives.h"
 #include "ground/topview.h"
 #include "native/arrays.h"
 #include "native/peers.h"
@@ -16,19 +16,6 @@ namespace {
 
 using modellist = std::span<model* const>;
 
-// For the natives that may light the model, or change it otherwise.
-model& modeltochange(JNIEnv* env, jobject object) {
-    auto& mesh = exclusivepeer<model>(env, object);
-    mesh.checkmemory();
-    return mesh;
-}
-
-const model& modeltoread(JNIEnv* env, jobject object) {
-    const auto& mesh = peer<model>(env, object);
-    mesh.checkmemory();
-    return mesh;
-}
-
 // Passes over null elements and those without a peer.
 std::vector<model*> gathermodels(JNIEnv* env, jobjectArray jmodels) {
     const javaarray array(env, jmodels);
@@ -37,7 +24,7 @@ std::vector<model*> gathermodels(JNIEnv* env, jobjectArray jmodels) {
     for (jsize i = 0; i < array.length; ++i) {
         const localref<> element = array.at(i);
         if (element && getnativeid<model>(env, element.get()) != nullptr) {
-            models.push_back(&modeltochange(env, element.get()));
+            models.push_back(&exclusivelivepeer<model>(env, element.get()));
         }
     }
     return models;
@@ -208,7 +195,7 @@ JNIEXPORT void JNICALL Java_wa_k(JNIEnv* env, jobject self, jobject jmodel, jobj
                                  jintArray jbox, jint divisor, jint) {
     nativeframe(env, [&] {
         auto& with = exclusivepeer<renderer>(env, self);
-        model& mesh = modeltochange(env, jmodel);
+        model& mesh = exclusivelivepeer<model>(env, jmodel);
         boxarray box(env, jbox);
         with.drawmodel(mesh, {peer<matrix>(env, jinstance), divisor, box.wanted()});
     });
@@ -233,7 +220,7 @@ JNIEXPORT void JNICALL Java_wa_FA(JNIEnv* env, jobject self, jobject jtoolkit, j
     nativeframe(env, [&] {
         auto& with = exclusivepeer<renderer>(env, self);
         getnativeid<toolkit>(env, jtoolkit);
-        const std::array only{&modeltochange(env, jmodel)};
+        const std::array only{&exclusivelivepeer<model>(env, jmodel)};
         const auto& instance = peer<matrix>(env, jinstance);
         const exportarray out(env, jexport, only);
         drawwithpoints(env, with, *only.front(), instance, jbox,
@@ -265,8 +252,8 @@ JNIEXPORT void JNICALL Java_wa_K(JNIEnv* env, jobject self, jobject jfirst, jobj
                                  jint dx, jint dy, jint dz, jint) {
     nativeframe(env, [&] {
         peer<renderer>(env, self);
-        model& first = modeltochange(env, jfirst);
-        first.sharelight(modeltochange(env, jsecond), vector3::of(dx, dy, dz));
+        model& first = exclusivelivepeer<model>(env, jfirst);
+        first.sharelight(exclusivelivepeer<model>(env, jsecond), vector3::of(dx, dy, dz));
     });
 }
 
@@ -274,7 +261,7 @@ JNIEXPORT jboolean JNICALL Java_wa_G(JNIEnv* env, jobject self, jobject jmodel, 
                                      jobject jinstance, jboolean boxonly) {
     return nativeframe(env, [&] {
         auto& with = exclusivepeer<renderer>(env, self);
-        return modeltochange(env, jmodel)
+        return exclusivelivepeer<model>(env, jmodel)
             .hittest(peer<matrix>(env, jinstance), with, x, y, boxonly != JNI_FALSE);
     });
 }
@@ -282,7 +269,7 @@ JNIEXPORT jboolean JNICALL Java_wa_G(JNIEnv* env, jobject self, jobject jmodel, 
 JNIEXPORT void JNICALL Java_wa_ia(JNIEnv* env, jobject, jobject jmodel, jintArray jout,
                                   jobject jtransform) {
     nativeframe(env, [&] {
-        const std::array only{&modeltoread(env, jmodel)};
+        const std::array only{&livepeer<model>(env, jmodel)};
         exportarray(env, jout, only).fill(peer<matrix>(env, jtransform));
     });
 }
@@ -322,7 +309,7 @@ JNIEXPORT void JNICALL Java_wa_EA(JNIEnv* env, jobject self, jfloat x0, jfloat y
 JNIEXPORT void JNICALL Java_wa_ka(JNIEnv* env, jobject self, jobject jmap, jint x, jint z) {
     nativeframe(env, [&] {
         auto& with = exclusivepeer<renderer>(env, self);
-        groundmap& map = exclusivemap(env, jmap);
+        groundmap& map = exclusivelivepeer<groundmap>(env, jmap);
         map.checktile({x, z});
         if (complexground* tile = map.tileat({x, z})) {
             tile->draw(with, map, {x, z});
@@ -335,7 +322,7 @@ JNIEXPORT void JNICALL Java_wa_S(JNIEnv* env, jobject self, jobject jmap, jint l
                                  jobjectArray jmarks) {
     nativeframe(env, [&] {
         auto& with = exclusivepeer<renderer>(env, self);
-        const groundmap& map = livemap(env, jmap);
+        const groundmap& map = livepeer<groundmap>(env, jmap);
         if (x1 <= x0 || z1 <= z0) {
             return;
         }

@@ -3,7 +3,7 @@
 #include "native/sia.h"
 #include "raster/rastercontext.h"
 #include "scene/depthbuckets.h"
-#include "scene/modellights.h"
+#include "scene/pointlightset.h"
 #include "scene/priorityorder.h"
 #include "scene/projectedvertex.h"
 #include "scene/worldpoints.h"
@@ -84,7 +84,7 @@ private:
     SIA<int> facebillboard; // per face of a model with billboards: which one, or nobillboard
     depthbuckets buckets;
     priorityorder priorities;
-    modellights pointlights;
+    pointlightset pointlights;
 };
 
 } // namespace nuvo

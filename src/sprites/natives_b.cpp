@@ -2,7 +2,7 @@
 #include "jni/b.h"
 
 #include "native/peers.h"
-#include "sprites/javaglyphs.h"
+#include "sprites/glyphnatives.h"
 
 using namespace nuvo;
 

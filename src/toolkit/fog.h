@@ -12,6 +12,10 @@ constexpr pixel clampcolour(pixel colour) {
                      limit(greenof(colour)), limit(blueof(colour)));
 }
 
+// The range of a vertex's visibility in either fog. A colour's top byte holds half of it.
+inline constexpr int leastvisibility = 16;
+inline constexpr int fullvisibility = 255;
+
 // The toolkit's fog: by depth, in front of the far plane, or, while that is on, by world height.
 struct fog {
     static constexpr float fogband = 255;

@@ -1,23 +1,10 @@
-// What the natives of several classes share when they handle ground maps and footprints.
+// What the natives of several classes share when they handle footprints.
 #pragma once
 
 #include "ground/groundmap.h"
 #include "native/peers.h"
 
 namespace nuvo {
-
-// The peer of a ground map whose pool still holds its arrays.
-inline groundmap& livemap(JNIEnv* env, jobject object) {
-    auto& map = peer<groundmap>(env, object);
-    map.needarrays();
-    return map;
-}
-
-// The same for a native that changes its tiles.
-inline groundmap& exclusivemap(JNIEnv* env, jobject object) {
-    exclusivepeer<groundmap>(env, object);
-    return livemap(env, object);
-}
 
 // Null for a null object and for one that has been destroyed.
 inline footprintmask* maskornull(JNIEnv* env, jobject object) {

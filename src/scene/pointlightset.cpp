@@ -1,10 +1,10 @@
-#include "scene/modellights.h"
+#include "scene/pointlightset.h"
 
 #include "scene/shading.h"
 
 namespace nuvo {
 
-modellights::modellights(const lighting& lights, const matrix& instance)
+pointlightset::pointlightset(const lighting& lights, const matrix& instance)
     : count(lights.pointlightcount), ranges(floats4::load(lights.pointlightrange.data())),
       colours(lights.pointlightcolour) {
     // transpose(A) * (position - t), which undoes an instance that only rotates and translates.
@@ -25,8 +25,8 @@ modellights::modellights(const lighting& lights, const matrix& instance)
     pointlightz = column(2);
 }
 
-pixel modellights::addpointlights(pixel colour, const vector4& position,
-                                  const vector4& normal) const {
+pixel pointlightset::addpointlights(pixel colour, const vector4& position,
+                                    const vector4& normal) const {
     const floats4 dx = pointlightx - floats4::all(position.x);
     const floats4 dy = pointlighty - floats4::all(position.y);
     const floats4 dz = pointlightz - floats4::all(position.z);

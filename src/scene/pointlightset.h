@@ -7,10 +7,10 @@
 namespace nuvo {
 
 // One light to a lane, so that four cost hardly more than one.
-class modellights {
+class pointlightset {
 public:
-    modellights() = default; // none
-    modellights(const lighting& lights, const matrix& instance);
+    pointlightset() = default; // none
+    pointlightset(const lighting& lights, const matrix& instance);
 
     bool any() const { return count > 0; }
 
