@@ -78,7 +78,7 @@ docs:
 	@echo "The Javadoc is in build/docs/index.html."
 
 lint:
-	@scripts/need $(BUILD_PACKAGES) $(TEST_PACKAGES) $(LINT_PACKAGES)
+	@scripts/need $(BUILD_PACKAGES) $(TEST_PACKAGES) $(LINT_PACKAGES) $(CROSS_PACKAGES)
 	@$(call build,sanitize,build/sanitize,nuvo_classes)
 	@scripts/lint
 

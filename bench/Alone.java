@@ -81,8 +81,8 @@ final class Alone {
                               .map(i -> trianglesDrawn(nuvo, geometry.thinned(i, parts)))
                               .sum();
         if (trianglesDrawn(nuvo, geometry) != inParts) {
-            throw new IllegalStateException("some of " + geometry.faceCount() +
-                                            " faces were dropped");
+            throw new IllegalStateException("some of " + geometry.faceCount()
+                                            + " faces were dropped");
         }
     }
 

@@ -50,8 +50,8 @@ record Geometry(Look look, int[][] vertices, int[][] faces, int far, IntFunction
             double along = 2 * Math.PI * (i / sides) / rings,
                    round = 2 * Math.PI * (i % sides) / sides;
             double radius = ringRadius + tubeRadius * Math.cos(round);
-            return new int[] {(int)(radius * Math.cos(along)), (int)(radius * Math.sin(along)),
-                              (int)(tubeRadius * Math.sin(round))};
+            return new int[] {(int) (radius * Math.cos(along)), (int) (radius * Math.sin(along)),
+                              (int) (tubeRadius * Math.sin(round))};
         });
         int[][] faces = grid(rings, sides, (ring, side) -> ring % rings * sides + side % sides);
         return turning(vertices, faces, 2 * (ringRadius + tubeRadius), pixelsAcross);
@@ -121,7 +121,7 @@ record Geometry(Look look, int[][] vertices, int[][] faces, int far, IntFunction
             double light = AMBIENT + DIRECT * facing[i] / neighbours[i];
             for (int shift = 0; shift < 24; shift += 8) {
                 colours[i] |=
-                        (int)((RGB >> shift & 255) * (LIGHT_COLOUR >> shift & 255) * light / 256)
+                        (int) ((RGB >> shift & 255) * (LIGHT_COLOUR >> shift & 255) * light / 256)
                         << shift;
             }
         }

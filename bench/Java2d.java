@@ -20,7 +20,7 @@ final class Java2d implements Contender {
 
     @Override
     public int[] pixels() {
-        return (int[])target.getRaster().getDataElements(0, 0, WIDTH, HEIGHT, null);
+        return (int[]) target.getRaster().getDataElements(0, 0, WIDTH, HEIGHT, null);
     }
 
     @Override

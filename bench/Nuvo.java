@@ -113,8 +113,8 @@ final class Nuvo implements Contender {
     @Override
     public Draw turned(Sprite sprite, double radians) {
         na made = withAlpha(sprite);
-        float sin = (float)(sprite.size() * Math.sin(radians));
-        float cos = (float)(sprite.size() * Math.cos(radians));
+        float sin = (float) (sprite.size() * Math.sin(radians));
+        float cos = (float) (sprite.size() * Math.cos(radians));
         return Draw.placed(
                 (x,
                  y) -> made.ta(x + sin, y, x + sin + cos, y + sin, x, y + cos, UNTINTED, 0, BLEND));
@@ -145,7 +145,7 @@ final class Nuvo implements Contender {
                     new BufferedImage(box.width, box.height, BufferedImage.TYPE_BYTE_GRAY);
             Graphics2D pen = image.createGraphics();
             pen.drawGlyphVector(glyph, -box.x, -box.y);
-            masks[code] = ((DataBufferByte)image.getRaster().getDataBuffer()).getData();
+            masks[code] = ((DataBufferByte) image.getRaster().getDataBuffer()).getData();
             widths[code] = box.width;
             heights[code] = box.height;
             lefts[code] = box.x;
@@ -175,7 +175,7 @@ final class Nuvo implements Contender {
                 xyz[i][vertex] = geometry.vertices()[vertex][i];
             }
             for (int face = 0; face < faceCount; face++) {
-                abc[i][face] = (short)geometry.faces()[face][i];
+                abc[i][face] = (short) geometry.faces()[face][i];
             }
         }
         short[] colours = new short[faceCount];
@@ -185,9 +185,9 @@ final class Nuvo implements Contender {
         fa model = new fa();
         model.m(toolkit, pool, vertexCount, vertexCount, xyz[0], xyz[1], xyz[2], null, null,
                 faceCount, abc[0], abc[1], abc[2], null, null, null, null, colours, textureIds,
-                null, (byte)-1, null, 0, null, null, null, null, null, null, null, null, null, null,
-                null, null, null, 0, 0, 0, 0, /* lightnessScale= */ 128, /* lightDivisor= */ 768,
-                null);
+                null, (byte) -1, null, 0, null, null, null, null, null, null, null, null, null,
+                null, null, null, null, 0, 0, 0, 0, /* lightnessScale= */ 128,
+                /* lightDivisor= */ 768, null);
         return model;
     }
 

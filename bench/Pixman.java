@@ -24,7 +24,7 @@ final class Pixman extends NativeTarget implements Contender {
     @Override
     public Draw scaled(Sprite sprite, int size) {
         long source = source(sprite);
-        double step = (double)sprite.size() / size;
+        double step = (double) sprite.size() / size;
         transform(source, step, 0, 0, 0, step, 0);
         return square(source, size);
     }
@@ -34,7 +34,7 @@ final class Pixman extends NativeTarget implements Contender {
         long source = source(sprite);
         double sin = Math.sin(radians), cos = Math.cos(radians), topCorner = sprite.size() * sin;
         transform(source, cos, sin, -topCorner * cos, -sin, cos, topCorner * sin);
-        return square(source, (int)Math.ceil(sprite.size() * (sin + cos)));
+        return square(source, (int) Math.ceil(sprite.size() * (sin + cos)));
     }
 
     private Draw square(long source, int size) {

@@ -29,21 +29,21 @@ final class Race {
 
     /** The first fifth of the time warms up, and finds how many draws make a round. */
     static double[] nanosPerDraw(double seconds, Lane... lanes) {
-        long start = System.nanoTime(), nanos = (long)(seconds * 1e9);
+        long start = System.nanoTime(), nanos = (long) (seconds * 1e9);
         int draws = 1;
         while (System.nanoTime() - start < nanos / 5) {
             long slowest = 1;
             for (Lane lane : lanes) {
                 slowest = Math.max(slowest, lane.time(draws));
             }
-            draws = (int)Math.max(draws, draws * ROUND_NANOS / slowest);
+            draws = (int) Math.max(draws, draws * ROUND_NANOS / slowest);
         }
 
         double[] best = new double[lanes.length];
         Arrays.fill(best, Double.POSITIVE_INFINITY);
         for (int round = 0; round < MIN_ROUNDS || System.nanoTime() - start < nanos; round++) {
             for (int i = 0; i < lanes.length; i++) {
-                best[i] = Math.min(best[i], (double)lanes[i].time(draws) / draws);
+                best[i] = Math.min(best[i], (double) lanes[i].time(draws) / draws);
             }
         }
         return best;

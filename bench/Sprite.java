@@ -30,7 +30,7 @@ record Sprite(Kind kind, int size, int[] pixels, byte[] indices) {
             int index =
                     hole ? 0
                          : 1 + Math.abs(2 * (i % size) - size) * 223 / size + random.nextInt(32);
-            indices[i] = (byte)index;
+            indices[i] = (byte) index;
             pixels[i] = kind == Kind.ALPHA ? random.nextInt(256) << 24 | PALETTE[index] & 0xffffff
                                            : PALETTE[index];
         }

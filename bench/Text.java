@@ -12,7 +12,7 @@ final class Text {
     static {
         Random random = new Random(3);
         for (int i = 0; i < LETTERS.length; i++) {
-            LETTERS[i] = (char)((random.nextBoolean() ? 'A' : 'a') + random.nextInt(26));
+            LETTERS[i] = (char) ((random.nextBoolean() ? 'A' : 'a') + random.nextInt(26));
         }
     }
 }

@@ -35,11 +35,11 @@ final class Camera {
         int edge = Landscape.TILES * Landscape.TILE - 1;
         x = limit(x + ahead * Math.sin(heading) + aside * Math.cos(heading), 0, edge);
         z = limit(z + ahead * Math.cos(heading) - aside * Math.sin(heading), 0, edge);
-        int ground = Math.max(-landscape.groundY((int)x, (int)z), 0);
+        int ground = Math.max(-landscape.groundY((int) x, (int) z), 0);
         altitude = limit(altitude + climb, ground + CLEARANCE, 1600);
 
-        view.IA((int)x, (int)-altitude, (int)z, (int)(-tilt * UNITS_PER_RADIAN),
-                (int)(heading * UNITS_PER_RADIAN), 0);
+        view.IA((int) x, (int) -altitude, (int) z, (int) (-tilt * UNITS_PER_RADIAN),
+                (int) (heading * UNITS_PER_RADIAN), 0);
     }
 
     /** Whether a tile is near enough to the view, which is halfWidth wide at depth 1, to draw. */

@@ -77,7 +77,7 @@ public final class Demo {
 
                 scene.drawFrame(seconds);
                 scene.flip();
-                long spent = (long)((System.nanoTime() - start) / 1e6 - seconds * 1e3);
+                long spent = (long) ((System.nanoTime() - start) / 1e6 - seconds * 1e3);
                 Thread.sleep(Math.max(FRAME_MILLIS - spent, 0));
             }
         } finally {

@@ -22,7 +22,7 @@ final class Landscape implements AutoCloseable {
     Landscape(c toolkit, k pool) {
         for (int x = 0; x <= TILES; x++) {
             for (int z = 0; z <= TILES; z++) {
-                heights[x][z] = -elevation((double)x / TILES, (double)z / TILES);
+                heights[x][z] = -elevation((double) x / TILES, (double) z / TILES);
             }
         }
         int[][] level = new int[TILES + 1][TILES + 1];
@@ -42,7 +42,7 @@ final class Landscape implements AutoCloseable {
         double hills = Noise.at(u, v, 8, 3) - 0.5;
         double height =
                 200 * dome - 330 * bay + 1500 * hills * Math.max(v - 0.25, 0.1) * (dome + 0.3);
-        return (int)Math.max(height + 600 * Math.max(dome * (v - 0.52) * 8, 0), -150);
+        return (int) Math.max(height + 600 * Math.max(dome * (v - 0.52) * 8, 0), -150);
     }
 
     static boolean hasTile(int x, int z) {
@@ -75,9 +75,9 @@ final class Landscape implements AutoCloseable {
                 outline.add(new Corner(from.x, from.z, from.y, Textures.WATER));
             }
             if (from.y > 0 != to.y > 0) {
-                double part = (double)from.y / (from.y - to.y);
-                outline.add(new Corner((int)Noise.mix(from.x, to.x, part),
-                                       (int)Noise.mix(from.z, to.z, part), 0, Textures.WATER));
+                double part = (double) from.y / (from.y - to.y);
+                outline.add(new Corner((int) Noise.mix(from.x, to.x, part),
+                                       (int) Noise.mix(from.z, to.z, part), 0, Textures.WATER));
             }
         }
         List<Corner> fan = new ArrayList<>();
@@ -147,7 +147,7 @@ final class Landscape implements AutoCloseable {
     void drawTopView(wa renderer, int first, int last, int pixelsPerTile) {
         byte[][] marks = new byte[last - first][last - first];
         for (byte[] row : marks) {
-            Arrays.fill(row, (byte)1);
+            Arrays.fill(row, (byte) 1);
         }
         for (da map : List.of(land, water)) {
             renderer.S(map, 0, 0, pixelsPerTile << 8, first, first, last, last, marks);

@@ -20,13 +20,13 @@ final class Noise {
     static int mixColours(int from, int to, double part) {
         int mixed = 0;
         for (int shift = 0; shift < 32; shift += 8) {
-            mixed |= (int)mix(from >> shift & 255, to >> shift & 255, part) << shift;
+            mixed |= (int) mix(from >> shift & 255, to >> shift & 255, part) << shift;
         }
         return mixed;
     }
 
     private static double smooth(double x, double y, int period) {
-        int column = (int)Math.floor(x), row = (int)Math.floor(y);
+        int column = (int) Math.floor(x), row = (int) Math.floor(y);
         double across = ease(x - column), down = ease(y - row);
         return mix(
                 mix(corner(column, row, period), corner(column + 1, row, period), across),
@@ -43,6 +43,6 @@ final class Noise {
         for (int round = 0; round < 3; round++) {
             hash = (hash ^ hash >>> 15) * 739982445 + period;
         }
-        return (hash >>> 8) / (double)(1 << 24);
+        return (hash >>> 8) / (double) (1 << 24);
     }
 }

@@ -51,7 +51,7 @@ final class Overlay implements AutoCloseable {
     private void makeDisc(k pool) {
         int[] starts = new int[2 * MAP_RADIUS], lengths = new int[2 * MAP_RADIUS];
         for (int row = 0; row < starts.length; row++) {
-            int half = (int)Math.round(Math.sqrt((row + 0.5) * (2 * MAP_RADIUS - row - 0.5)));
+            int half = (int) Math.round(Math.sqrt((row + 0.5) * (2 * MAP_RADIUS - row - 0.5)));
             starts[row] = MAP_RADIUS - half;
             lengths[row] = 2 * half;
         }
@@ -68,7 +68,7 @@ final class Overlay implements AutoCloseable {
     void drawClouds(double bearing, int focalLength, int width, int horizon) {
         for (int i = 0; i < 14; i++) {
             double angle = Math.IEEEremainder(bearing + i * 2 * Math.PI / 14, 2 * Math.PI);
-            int size = focalLength * (3 + i * 7 % 4) / 12, x = (int)(angle * focalLength);
+            int size = focalLength * (3 + i * 7 % 4) / 12, x = (int) (angle * focalLength);
             cloud.XA(width / 2 + x - size / 2, horizon - size / 5 - i * 5 % 3 * size / 9, size,
                      size / 5, UNTINTED, 0, BLEND);
         }
@@ -80,10 +80,11 @@ final class Overlay implements AutoCloseable {
         map.W(left, top, disc, left, top);
 
         // A turned sprite is placed by its top-left, top-right and bottom-left corners.
-        float x = (float)(left + (camera.x / Landscape.TILE - MAP_MARGIN) * MAP_SCALE);
-        float y = (float)(top + 2 * MAP_RADIUS -
-                          (camera.z / Landscape.TILE - MAP_MARGIN) * MAP_SCALE);
-        float sin = 8 * (float)Math.sin(camera.heading), cos = 8 * (float)Math.cos(camera.heading);
+        float x = (float) (left + (camera.x / Landscape.TILE - MAP_MARGIN) * MAP_SCALE);
+        float y = (float) (top + 2 * MAP_RADIUS
+                           - (camera.z / Landscape.TILE - MAP_MARGIN) * MAP_SCALE);
+        float sin = 8 * (float) Math.sin(camera.heading),
+              cos = 8 * (float) Math.cos(camera.heading);
         arrow.ta(x - cos + sin, y - sin - cos, x + cos + sin, y + sin - cos, x - cos - sin,
                  y - sin + cos, UNTINTED, 0, BLEND);
     }

@@ -45,7 +45,7 @@ final class PixelFont implements AutoCloseable {
         byte[] mask = new byte[SIZE * SIZE];
         for (int i = 0; i < mask.length; i++) {
             char dot = SHEET[line + i / SIZE / 2].charAt(column + i % SIZE / 2);
-            mask[i] = (byte)(dot == '#' ? 1 : 0);
+            mask[i] = (byte) (dot == '#' ? 1 : 0);
         }
         return mask;
     }

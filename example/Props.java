@@ -76,9 +76,9 @@ final class Props implements AutoCloseable {
         for (int tries = 0; tries < 700; tries++) {
             int x = random.nextInt(1500, 6700), z = random.nextInt(2500, 7000);
             int y = landscape.groundY(x, z);
-            boolean clear = placed.stream().allMatch(it -> Math.hypot(it.x - x, it.z - z) > 170) &&
-                            Math.hypot(x - MILL_X - 100, z - MILL_Z + 200) > 600 &&
-                            Math.hypot(x - ORB_X, z - ORB_Z) > 300;
+            boolean clear = placed.stream().allMatch(it -> Math.hypot(it.x - x, it.z - z) > 170)
+                            && Math.hypot(x - MILL_X - 100, z - MILL_Z + 200) > 600
+                            && Math.hypot(x - ORB_X, z - ORB_Z) > 300;
             if (clear && y < -45 && y > -330 && Noise.at(x / 8192.0, z / 8192.0, 8, 1) > 0.42) {
                 placeWithShadow(tree, x, z);
             }
@@ -119,7 +119,7 @@ final class Props implements AutoCloseable {
         // Animation changes vertices in place, so each frame starts from a fresh copy.
         millAtRest.k(mill, /* cache= */ mill, Shape.ANIMATES | Shape.CASTS_SHADOW, false, true);
         mill.e(SET_PIVOT, SAILS, 0, 0, 0, 0, false);
-        mill.e(TURN, SAILS, 0, 0, (int)(seconds * 1500), 0, false);
+        mill.e(TURN, SAILS, 0, 0, (int) (seconds * 1500), 0, false);
         mill.ha();
 
         landscape.removeShadow(millShadow, MILL_X, 0, MILL_Z);
@@ -131,14 +131,14 @@ final class Props implements AutoCloseable {
         landscape.addShadow(millShadow, MILL_X, 0, MILL_Z);
 
         // What only moves as a whole needs no copy: its matrix does the work.
-        int hover = 260 + (int)(30 * Math.sin(seconds * 1.5));
-        orb.placement.s((int)(seconds * 2000));
+        int hover = 260 + (int) (30 * Math.sin(seconds * 1.5));
+        orb.placement.s((int) (seconds * 2000));
         orb.placement.J(ORB_X, landscape.groundY(ORB_X, ORB_Z) - hover, ORB_Z);
-        toolkit.ba((int)(seconds * 300));
+        toolkit.ba((int) (seconds * 300));
 
         float[] flicker = new float[LAMPS.length];
         for (int i = 0; i < flicker.length; i++) {
-            flicker[i] = (float)(0.5 + 0.5 * Noise.at(seconds / 4, i / 4.0, 16, 2));
+            flicker[i] = (float) (0.5 + 0.5 * Noise.at(seconds / 4, i / 4.0, 16, 2));
         }
         landscape.dimLamps(flicker);
     }

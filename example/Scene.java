@@ -87,7 +87,7 @@ final class Scene implements AutoCloseable {
 
     /** Two shaded triangles that fade into the colour of the fog, and clouds in front of them. */
     private void drawSky(double seconds) {
-        int horizon = height / 2 - (int)(Math.tan(camera.tilt) * focalLength());
+        int horizon = height / 2 - (int) (Math.tan(camera.tilt) * focalLength());
         int top = horizon - height / 3;
         toolkit.M(0, 0, width, top, ZENITH, Overlay.STORE);
         renderer.EA(0, top, width, top, 0, horizon, ZENITH, ZENITH, HAZE);
@@ -101,7 +101,7 @@ final class Scene implements AutoCloseable {
      * round the camera after another. Props wait for the tiles that their feet may touch.
      */
     private void drawWorld(boolean ground, boolean models) {
-        int centreX = (int)camera.x / Landscape.TILE, centreZ = (int)camera.z / Landscape.TILE;
+        int centreX = (int) camera.x / Landscape.TILE, centreZ = (int) camera.z / Landscape.TILE;
         for (int ring = 2 * Landscape.TILES; ring >= -2; ring--) {
             for (int dx = -ring; ground && dx <= ring; dx++) {
                 int dz = ring - Math.abs(dx);

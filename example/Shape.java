@@ -51,8 +51,8 @@ final class Shape {
         int steps = 10;
         int[] profile = new int[2 * (steps + 1)];
         for (int i = 0; i <= steps; i++) {
-            profile[2 * i] = (int)(radius * Math.sin(Math.PI * i / steps));
-            profile[2 * i + 1] = (int)(radius * -Math.cos(Math.PI * i / steps));
+            profile[2 * i] = (int) (radius * Math.sin(Math.PI * i / steps));
+            profile[2 * i + 1] = (int) (radius * -Math.cos(Math.PI * i / steps));
         }
         mappings.add(new Mapping(SPHERICAL, 0, Short.MAX_VALUE, 0, 1024, 1024, 1024));
         return revolve(2 * steps, profile);
@@ -99,7 +99,7 @@ final class Shape {
     }
 
     private int vertex(double x, double height, double z) {
-        vertices.add(new Vertex((int)Math.round(x), (int)-height, (int)Math.round(z), group));
+        vertices.add(new Vertex((int) Math.round(x), (int) -height, (int) Math.round(z), group));
         return vertices.size() - 1;
     }
 
@@ -139,7 +139,7 @@ final class Shape {
     private static <T> short[] shorts(List<T> items, ToIntFunction<T> field) {
         short[] values = new short[items.size()];
         for (int i = 0; i < values.length; i++) {
-            values[i] = (short)field.applyAsInt(items.get(i));
+            values[i] = (short) field.applyAsInt(items.get(i));
         }
         return values;
     }
@@ -147,7 +147,7 @@ final class Shape {
     private static <T> byte[] bytes(List<T> items, ToIntFunction<T> field) {
         byte[] values = new byte[items.size()];
         for (int i = 0; i < values.length; i++) {
-            values[i] = (byte)field.applyAsInt(items.get(i));
+            values[i] = (byte) field.applyAsInt(items.get(i));
         }
         return values;
     }

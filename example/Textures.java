@@ -64,7 +64,7 @@ final class Textures extends c {
         case LEAVES:
             return Noise.mixColours(0xff205030, 0xff70b050, grain);
         case BRICK:
-            boolean mortar = v * 8 % 1 < 0.15 || (u * 4 + (int)(v * 8) * 0.5) % 1 < 0.07;
+            boolean mortar = v * 8 % 1 < 0.15 || (u * 4 + (int) (v * 8) * 0.5) % 1 < 0.07;
             return mortar ? 0xff988878 : Noise.mixColours(0xffe0c8a8, 0xfffff8e8, blotches);
         case SAIL:
             boolean lattice = u < 0.12 || u > 0.9 || v * 5 % 1 > 0.86;

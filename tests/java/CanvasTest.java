@@ -72,8 +72,8 @@ class CanvasTest extends Stage {
         canvas.S(90, -5, Integer.MAX_VALUE, 10);
         canvas.S(500, 500, 10, 10);
         IntBinaryOperator parts = (x, y) -> {
-            boolean flipped = new Rectangle(10, 20, 30, 40).contains(x, y) ||
-                              new Rectangle(90, 0, 10, 5).contains(x, y);
+            boolean flipped = new Rectangle(10, 20, 30, 40).contains(x, y)
+                              || new Rectangle(90, 0, 10, 5).contains(x, y);
             return flipped ? 0xff0000 : whole.applyAsInt(x, y);
         };
         assertShown(first, parts);

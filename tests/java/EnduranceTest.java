@@ -133,7 +133,7 @@ class EnduranceTest extends Stage {
         URL[] jar = {HotLoop.class.getProtectionDomain().getCodeSource().getLocation()};
         try (URLClassLoader loader = new URLClassLoader(jar, null)) {
             Object loop = loader.loadClass(HotLoop.class.getName()).getConstructor().newInstance();
-            ((Runnable)loop).run();
+            ((Runnable) loop).run();
             return loop;
         }
     }
@@ -153,7 +153,7 @@ class EnduranceTest extends Stage {
 
     /** Runs one of the commands of jcmd. */
     private static String diagnose(String command) throws Exception {
-        return (String)ManagementFactory.getPlatformMBeanServer().invoke(
+        return (String) ManagementFactory.getPlatformMBeanServer().invoke(
                 new ObjectName("com.sun.management:type=DiagnosticCommand"), command,
                 new Object[] {null}, new String[] {String[].class.getName()});
     }

@@ -20,12 +20,12 @@ final class Everything implements AutoCloseable {
     Everything(Consumer<String> listener) {
         toolkit.onRecord = id -> {
             listener.accept("k");
-            toolkit.R((short)id, 0, 0, true, false, false, 0, 0, 0, 0, 0, true, true);
+            toolkit.R((short) id, 0, 0, true, false, false, 0, 0, 0, 0, 0, true, true);
             return true;
         };
         toolkit.onTexture = id -> {
             listener.accept("wa");
-            toolkit.A((short)id, 0, 0, true, false, false, 0, 0, 0, 0, 0, true, true, TEXELS);
+            toolkit.A((short) id, 0, 0, true, false, false, 0, 0, 0, 0, 0, true, true, TEXELS);
             return true;
         };
         toolkit.onFree = () -> listener.accept("ZA");
@@ -102,7 +102,7 @@ final class Everything implements AutoCloseable {
         g clip = keep(new g(), g::pa);
         clip.na(toolkit, pool, 0, 0, new int[8], filled(8, 5));
         byte[] indices = new byte[8 * 8];
-        Arrays.fill(indices, (byte)1);
+        Arrays.fill(indices, (byte) 1);
 
         q sprite24 = keep(new q(), q::pa);
         sprite24.da(toolkit, pool, PIXELS, 0, 8, 8, 8);

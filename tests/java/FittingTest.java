@@ -103,7 +103,7 @@ class FittingTest extends GroundStage {
                             {0x00000010, 0, Math.atan(0.25)}};
         for (double[] each : cases) {
             int[] xyz = vertices(Mesh.of(0, 0, 0, 100, 0, 0, 0, 0, 100).exportVertices(),
-                                 m -> m.g(3, (int)each[0], slope, null, 200, 100, 200));
+                                 m -> m.g(3, (int) each[0], slope, null, 200, 100, 200));
             assertEquals(50, xyz[1]);
             assertEquals(50 + 100 * Math.sin(each[2]), xyz[4], 1);
             assertEquals(50 + 100 * Math.sin(each[1]) * Math.cos(each[2]), xyz[7], 1);

@@ -45,7 +45,7 @@ class GlyphTest extends Stage {
             int x = random.nextInt(-10, width), y = random.nextInt(-10, height);
             byte[] mask = new byte[w * h];
             for (int i = 0; i < mask.length; i++) {
-                mask[i] = (byte)(random.nextBoolean() ? 0 : random.nextInt());
+                mask[i] = (byte) (random.nextBoolean() ? 0 : random.nextInt());
             }
             int[] palette = random.ints(random.nextInt(300)).toArray();
             int[] starts = random.ints(25, -5, 20).toArray();
@@ -64,8 +64,8 @@ class GlyphTest extends Stage {
                     int u = draw == Draw.TURNED ? w - 1 - (py - y) : px - x - dx;
                     int v = draw == Draw.TURNED ? px - x : py - y - dy;
                     int row = py - clipY, column = px - clipX - (indexed ? left : 0);
-                    boolean inRun = row >= 0 && row < Math.min(starts.length, lengths.length) &&
-                                    column >= starts[row] && column < starts[row] + lengths[row];
+                    boolean inRun = row >= 0 && row < Math.min(starts.length, lengths.length)
+                                    && column >= starts[row] && column < starts[row] + lengths[row];
                     if (u < 0 || u >= w || v < 0 || v >= h || (draw == Draw.CLIPPED && !inRun)) {
                         continue;
                     }

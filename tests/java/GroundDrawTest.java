@@ -128,7 +128,7 @@ class GroundDrawTest extends GroundStage {
     }
 
     private static int fogged(int colour, double visible) {
-        return eachChannel(colour, FOG, (own, fog) -> (int)(own * visible + fog * (1 - visible)));
+        return eachChannel(colour, FOG, (own, fog) -> (int) (own * visible + fog * (1 - visible)));
     }
 
     @Test
@@ -209,7 +209,7 @@ class GroundDrawTest extends GroundStage {
     void aLandscapeHasNoGaps() {
         int wide = 22, deep = 26, sky = 0xff00ff;
         IntBinaryOperator hills =
-                (x, z) -> (int)Math.min(40, 70 * Math.sin(x * 0.7) * Math.cos(z * 0.55) - 10);
+                (x, z) -> (int) Math.min(40, 70 * Math.sin(x * 0.7) * Math.cos(z * 0.55) - 10);
         defineTexture(5, 0, (u, v) -> 0x50a030 + 0x101008 * ((u / 8 ^ v / 8) % 3));
         defineTexture(6, 0, (u, v) -> u % 32 < 3 || v % 32 < 3 ? 0x504840 : 0xb0a890);
         defineTexture(LAKE, 4, (u, v) -> 0x3070e0 + 0x101000 * (v / 16 % 2));

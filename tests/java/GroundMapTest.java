@@ -27,13 +27,13 @@ class GroundMapTest extends GroundStage {
 
     /** The colour table's entry, which the top view shows for a texture. */
     private int rgbOf(int hsl) {
-        toolkit.R((short)9, 0, 0, true, false, false, 0, 0, 0, hsl, 0, false, false);
+        toolkit.R((short) 9, 0, 0, true, false, false, 0, 0, 0, hsl, 0, false, false);
         drawTopView(newFlatMap(0, Tile.whole(SIZE).texture(9)));
         return colourAt(10, 10);
     }
 
     private static int lit(int rgb, int light, double intensity) {
-        int scale = (int)(intensity * 256);
+        int scale = (int) (intensity * 256);
         return eachChannel(rgb, light,
                            (c, l) -> Math.max(4, Math.min((c * l >> 8) * scale >> 8, 252)));
     }
@@ -83,7 +83,7 @@ class GroundMapTest extends GroundStage {
         int faded = eachChannel(lit(base, 0xffffff, 1), 0x2040ff,
                                 (c, to) -> (c * 153 >> 8) + (to * 102 >> 8));
         // With texel alpha, the top view shows the triangle's own colours.
-        toolkit.R((short)2, 128, 64, true, true, false, 0, 0, 0, 0, 0, false, false);
+        toolkit.R((short) 2, 128, 64, true, true, false, 0, 0, 0, 0, 0, false, false);
         class Case {
             Case(String name, int flags, int texture, int weight, int expected) {
                 Tile tile = Tile.whole(SIZE).colour(ORANGE).texture(2, texture, 2);
@@ -100,7 +100,7 @@ class GroundMapTest extends GroundStage {
 
         int brightened = eachChannel(base, 0, (c, none) -> Math.min(c * 320 >> 8, 255));
         for (int kind : new int[] {4, 8}) {
-            toolkit.R((short)2, 128, 64, true, true, false, 0, 0, kind, 0, 0, false, false);
+            toolkit.R((short) 2, 128, 64, true, true, false, 0, 0, kind, 0, 0, false, false);
             new Case("water of kind " + kind, 0, 2, 0,
                      lit(kind == 4 ? brightened : tinted, 0xffffff, 1));
         }

@@ -75,11 +75,11 @@ abstract class GroundStage extends Stage {
         Arrays.setAll(texels, i -> texel.applyAsInt(i % 128, i / 128));
         textures.put(id,
                      ()
-                             -> toolkit.A((short)id, 0, 0, true, false, false, 0, 0, kind, 0, 0,
+                             -> toolkit.A((short) id, 0, 0, true, false, false, 0, 0, kind, 0, 0,
                                           false, false, texels));
         records.put(id,
                     ()
-                            -> toolkit.R((short)id, 0, 0, true, false, false, 0, 0, kind, 0, 0,
+                            -> toolkit.R((short) id, 0, 0, true, false, false, 0, 0, kind, 0, 0,
                                          false, false));
     }
 
@@ -102,7 +102,7 @@ abstract class GroundStage extends Stage {
     /** The same in the top view, which has the same scale. */
     int[] drawTopView(da map) {
         byte[][] marks = new byte[WIDE][DEEP];
-        Arrays.stream(marks).forEach(row -> Arrays.fill(row, (byte)1));
+        Arrays.stream(marks).forEach(row -> Arrays.fill(row, (byte) 1));
         toolkit.l(0);
         renderer.S(map, 0, 0, SIZE << 8, 0, 0, WIDE, DEEP, marks);
         return frame();

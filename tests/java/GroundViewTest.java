@@ -50,12 +50,13 @@ class GroundViewTest extends GroundStage {
             for (int[] corner : new int[][] {{128, 256}, {256, 256}, {128, 384}, {256, 384}}) {
                 double distance = Math.hypot(60, Math.hypot(corner[0] - 150, corner[1] - 270));
                 double value = 2 * 60 / distance * (1 - Math.pow(distance / 140, 2));
-                double strength = Math.max(0, Math.min(value, 1)) *
-                                  (intensity < 1 ? Math.max(intensity, 0) : 1);
-                assertColour(eachChannel(unlit, 0xff8000,
-                                         (own, light) -> own + (int)(own * strength * light / 256)),
-                             colourAt(corner[0], corner[1]), 2,
-                             intensity + " at " + Arrays.toString(corner));
+                double strength = Math.max(0, Math.min(value, 1))
+                                  * (intensity < 1 ? Math.max(intensity, 0) : 1);
+                assertColour(
+                        eachChannel(unlit, 0xff8000,
+                                    (own, light) -> own + (int) (own * strength * light / 256)),
+                        colourAt(corner[0], corner[1]), 2,
+                        intensity + " at " + Arrays.toString(corner));
             }
         }
     }

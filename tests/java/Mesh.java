@@ -190,7 +190,7 @@ final class Mesh {
     fa build(fa model, c toolkit, k pool) {
         model.m(toolkit, pool, vertexCount, drawnVertexCount, x, y, z, vertexLabels, vertexMasks,
                 faceCount, a, b, c, faceTypes, facePriorities, faceAlpha, faceMappings, colours,
-                textureIds, faceLabels, (byte)priority, faceMasks, mappingCount, mappingKinds,
+                textureIds, faceLabels, (byte) priority, faceMasks, mappingCount, mappingKinds,
                 mappingP, mappingM, mappingN, mappingScales[0], mappingScales[1], mappingScales[2],
                 mappingAngles, mappingOrientations, mappingOffsets[0], mappingOffsets[1],
                 mappingOffsets[2], exportIndices, exportTriangleCount, exportPointCount,
@@ -232,9 +232,9 @@ final class Mesh {
         if (index >= longer.length) {
             int length = longer.length;
             longer = Arrays.copyOf(longer, index + 1);
-            Arrays.fill(longer, length, index, (short)filler);
+            Arrays.fill(longer, length, index, (short) filler);
         }
-        longer[index] = (short)value;
+        longer[index] = (short) value;
         return longer;
     }
 
@@ -243,9 +243,9 @@ final class Mesh {
         if (index >= longer.length) {
             int length = longer.length;
             longer = Arrays.copyOf(longer, index + 1);
-            Arrays.fill(longer, length, index, (byte)filler);
+            Arrays.fill(longer, length, index, (byte) filler);
         }
-        longer[index] = (byte)value;
+        longer[index] = (byte) value;
         return longer;
     }
 }

@@ -89,7 +89,7 @@ class ModelDrawTest extends RendererStage {
     /** One face for each pair of depth and priority, with its number as its texture id. */
     private fa layers(boolean withPriorities, int... pairs) {
         toolkit.onRecord = id -> {
-            toolkit.R((short)id, 0, 0, true, false, false, 0, 0, 0, 0, 0, true, true);
+            toolkit.R((short) id, 0, 0, true, false, false, 0, 0, 0, 0, 0, true, true);
             return true;
         };
         Mesh mesh = new Mesh();
@@ -121,8 +121,8 @@ class ModelDrawTest extends RendererStage {
         for (int i = 0; i < count; i++) {
             points[3 * i + 2] = (UNIT_DEPTH + pairs[2 * i]) << 12;
             sizes[i] = 1 << 16;
-            ids[i] = (short)(100 + i);
-            priorities[i] = (byte)pairs[2 * i + 1];
+            ids[i] = (short) (100 + i);
+            priorities[i] = (byte) pairs[2 * i + 1];
         }
         renderer.FA(toolkit, model, instance, null, 0, points, new int[count], sizes, ids,
                     priorities, count, null);
@@ -207,7 +207,7 @@ class ModelDrawTest extends RendererStage {
         Mesh mesh = square().texture(1).billboard(4, 4, 3, 1, 0, false);
         mesh.rectangle(0, 0, 30, 30, 9).texture(2).rectangle(-30, 0, 0, 30, -9);
         toolkit.onRecord = id -> {
-            toolkit.R((short)id, 0, 0, true, false, false, 0, 0, 0, 0, 0, true, true);
+            toolkit.R((short) id, 0, 0, true, false, false, 0, 0, 0, 0, 0, true, true);
             return true;
         };
         fa model = mesh.build(this);

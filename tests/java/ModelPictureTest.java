@@ -36,12 +36,12 @@ class ModelPictureTest extends Stage {
                                                         : colours[i / (64 * 128) * 2 + i / 64 % 2]);
         toolkit.onRecord = id -> {
             int blend = id == TINTED ? 255 : 0;
-            toolkit.R((short)id, blend, 0, true, false, false, 0, 0, 0, 0, 0, true, true);
+            toolkit.R((short) id, blend, 0, true, false, false, 0, 0, 0, 0, 0, true, true);
             return true;
         };
         toolkit.onTexture = id -> {
             int blend = id == TINTED ? 255 : 0;
-            toolkit.A((short)id, blend, 0, true, false, false, 0, 0, 0, 0, 0, true, true, texels);
+            toolkit.A((short) id, blend, 0, true, false, false, 0, 0, 0, 0, 0, true, true, texels);
             return true;
         };
     }
@@ -50,11 +50,11 @@ class ModelPictureTest extends Stage {
     private static Mesh lathe(int rings, int sides, IntToDoubleFunction radius) {
         Mesh mesh = new Mesh();
         for (int ring = 0; ring <= rings; ring++) {
-            int y = (int)Math.round(-100 * Math.cos(Math.PI * ring / rings));
+            int y = (int) Math.round(-100 * Math.cos(Math.PI * ring / rings));
             for (int side = 0; side < sides; side++) {
                 double angle = 2 * Math.PI * (side + 0.5) / sides, r = radius.applyAsDouble(y);
-                mesh.vertex((int)Math.round(r * Math.sin(angle)), y,
-                            (int)Math.round(-r * Math.cos(angle)));
+                mesh.vertex((int) Math.round(r * Math.sin(angle)), y,
+                            (int) Math.round(-r * Math.cos(angle)));
                 if (ring < rings) {
                     int here = ring * sides + side, next = ring * sides + (side + 1) % sides;
                     mesh.quad(here, here + sides, next + sides, next).texture(TINTED).mapping(0);

@@ -44,7 +44,7 @@ class ModelTest extends Stage {
 
     private void defineRecordsOnRequest() {
         toolkit.onRecord = id -> {
-            toolkit.R((short)id, 0, 0, true, false, false, 0, 0, 0, 0, 0, true, true);
+            toolkit.R((short) id, 0, 0, true, false, false, 0, 0, 0, 0, 0, true, true);
             return true;
         };
     }

@@ -17,8 +17,8 @@ final class PlainSprite {
     record Spans(int[] starts, int[] lengths, int x, int y) {
         boolean allow(int column, int row) {
             int r = row - y;
-            return r >= 0 && r < Math.min(starts.length, lengths.length) &&
-                    column >= x + starts[r] && column < x + starts[r] + lengths[r];
+            return r >= 0 && r < Math.min(starts.length, lengths.length) && column >= x + starts[r]
+                    && column < x + starts[r] + lengths[r];
         }
     }
 
@@ -229,12 +229,12 @@ final class PlainSprite {
         if (minX >= maxX || minY >= maxY || det == 0) {
             return null;
         }
-        int dudx = (int)(width * (1 / det) * (y[2] - y[0]) * 4096);
-        int dvdx = (int)(height * (1 / -det) * (y[1] - y[0]) * 4096);
-        int dudy = (int)(width * (1 / -det) * (x[2] - x[0]) * 4096);
-        int dvdy = (int)(height * (1 / det) * (x[1] - x[0]) * 4096);
-        int startX = (int)((minX * 16 + 8) - (x[3] + x[0] + x[1] + x[2]) * 0.25f * 16);
-        int startY = (int)((minY * 16 + 8) - (y[3] + y[0] + y[1] + y[2]) * 0.25f * 16);
+        int dudx = (int) (width * (1 / det) * (y[2] - y[0]) * 4096);
+        int dvdx = (int) (height * (1 / -det) * (y[1] - y[0]) * 4096);
+        int dudy = (int) (width * (1 / -det) * (x[2] - x[0]) * 4096);
+        int dvdy = (int) (height * (1 / det) * (x[1] - x[0]) * 4096);
+        int startX = (int) ((minX * 16 + 8) - (x[3] + x[0] + x[1] + x[2]) * 0.25f * 16);
+        int startY = (int) ((minY * 16 + 8) - (y[3] + y[0] + y[1] + y[2]) * 0.25f * 16);
         int u0 = (startY * dudy >> 4) + ((width & ~1) << 11) + (startX * dudx >> 4);
         int v0 = (startY * dvdy >> 4) + ((height & ~1) << 11) + (startX * dvdx >> 4);
 
@@ -244,15 +244,15 @@ final class PlainSprite {
         }
         int rowU = signs.matches("zz|nz") ? 0 : dudy;
         int rowV = signs.matches("zz|zn|zp") ? 0 : dvdy;
-        int top = (int)minY;
-        int left = (int)((float)(top * to.pitch) + minX) - top * to.pitch;
-        for (int j = 0; j < (int)(maxY - minY); j++) {
-            for (int i = 0; i < (int)(maxX - minX); i++) {
-                long u = (u0 + j * rowU + (long)i * dudx) >> 12;
-                long v = (v0 + j * rowV + (long)i * dvdx) >> 12;
+        int top = (int) minY;
+        int left = (int) ((float) (top * to.pitch) + minX) - top * to.pitch;
+        for (int j = 0; j < (int) (maxY - minY); j++) {
+            for (int i = 0; i < (int) (maxX - minX); i++) {
+                long u = (u0 + j * rowU + (long) i * dudx) >> 12;
+                long v = (v0 + j * rowV + (long) i * dvdx) >> 12;
                 boolean inside = u >= 0 && u < width && v >= 0 && v < height;
-                if (inside && (spans == null || spans.allow((int)minX + i, top + j))) {
-                    plot(to, left + i, top + j, (int)u, (int)v, spans == null ? paint : CLIPPED,
+                if (inside && (spans == null || spans.allow((int) minX + i, top + j))) {
+                    plot(to, left + i, top + j, (int) u, (int) v, spans == null ? paint : CLIPPED,
                          true);
                 }
             }

@@ -77,7 +77,7 @@ class PrimitivesTest extends Stage {
             return;
         }
         int steps = Math.max(dx, dy);
-        int step = (int)Math.floor((dx > dy ? dy : dx) * 65536.0 / steps + 0.5);
+        int step = (int) Math.floor((dx > dy ? dy : dx) * 65536.0 / steps + 0.5);
         for (int i = 0; i <= steps; i++) {
             int aside = (32768 + i * step) >> 16;
             int x = x0 + (dx > dy ? i : aside), y = y0 + (dx > dy ? aside : i);
@@ -128,8 +128,8 @@ class PrimitivesTest extends Stage {
             g shape = newSpanClip(starts, lengths);
             BiPredicate<Integer, Integer> inShape = (px, py) -> {
                 int row = py - clipY;
-                return row >= 0 && row < Math.min(starts.length, lengths.length) &&
-                        px - clipX >= starts[row] && px - clipX < starts[row] + lengths[row];
+                return row >= 0 && row < Math.min(starts.length, lengths.length)
+                        && px - clipX >= starts[row] && px - clipX < starts[row] + lengths[row];
             };
             switch (round % 8) {
             case 0 -> {

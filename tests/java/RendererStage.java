@@ -59,7 +59,7 @@ abstract class RendererStage extends Stage {
     void define(int id, Consumer<Texture> describe) {
         defineUnused(id, describe);
         renderer.ha(toolkit, new int[] {0, 0, 100 << 12}, new int[1], new int[] {400},
-                    new short[] {(short)id}, 1);
+                    new short[] {(short) id}, 1);
     }
 
     void defineUnused(int id, Consumer<Texture> describe) {
@@ -67,7 +67,7 @@ abstract class RendererStage extends Stage {
         describe.accept(texture);
         int[] texels = new int[128 * 128];
         Arrays.setAll(texels, i -> texture.texels.applyAsInt(i % 128, i / 128));
-        toolkit.A((short)id, 0, 0, texture.opaque, texture.texelAlpha, texture.hidden,
+        toolkit.A((short) id, 0, 0, texture.opaque, texture.texelAlpha, texture.hidden,
                   texture.scrollU, 0, texture.kind, 0, texture.rasterMode, true, texture.wrapV,
                   texels);
     }

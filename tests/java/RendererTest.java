@@ -15,7 +15,7 @@ class RendererTest extends RendererStage {
     private void drawPoint(int x, int y, int depth, int colour, int size, int texture) {
         toolkit.l(0);
         renderer.ha(toolkit, new int[] {x << 12, y << 12, depth << 12}, new int[] {colour},
-                    new int[] {4 * size * Math.max(depth, 1)}, new short[] {(short)texture}, 1);
+                    new int[] {4 * size * Math.max(depth, 1)}, new short[] {(short) texture}, 1);
     }
 
     @Test
@@ -184,7 +184,7 @@ class RendererTest extends RendererStage {
 
     @Test
     void aRendererIsKnownByItsAddressWhileItLives() {
-        int address = (int)renderer.nativeid;
+        int address = (int) renderer.nativeid;
         assertArrayEquals(new int[] {address, address}, new int[] {renderer.na(), renderer.q()});
         renderer.pa();
         assertEquals(0, renderer.na());

@@ -78,7 +78,7 @@ class SpriteDrawTest extends Stage {
         } else if (shape == 2) {
             c = new float[] {-9e5f, c[1], 1e5f, c[1], -1e5f, c[5]};
         } else if (shape == 3) {
-            c[0] = Math.nextDown((float)Math.round(c[0]));
+            c[0] = Math.nextDown((float) Math.round(c[0]));
         } else {
             c[0] += random.nextFloat();
         }

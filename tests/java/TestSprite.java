@@ -20,7 +20,7 @@ final class TestSprite {
         if (indexed) {
             byte[] indices = new byte[stored.length];
             for (int i = 0; i < stored.length; i++) {
-                indices[i] = (byte)stored[i];
+                indices[i] = (byte) stored[i];
             }
             call("sa", stage.toolkit, stage.pool, palette, indices, 0, width, width, height);
         } else if (kind == PlainSprite.Kind.ASM_24 || kind == PlainSprite.Kind.ASM_32) {

@@ -35,7 +35,7 @@ class ToolkitTest extends Stage {
         assertArrayEquals(new float[] {2.5f, 2.5f}, new float[] {bare.s(), bare.I()});
 
         bare.l(1);
-        bare.A((short)1, 0, 0, true, false, false, 0, 0, 0, 0, 0, true, true, null);
+        bare.A((short) 1, 0, 0, true, false, false, 0, 0, 0, 0, 0, true, true, null);
         bare.ba(20);
         assertThrows(IllegalStateException.class, () -> bare.a(0, 0, 100));
 
@@ -143,7 +143,7 @@ class ToolkitTest extends Stage {
         assertThrows(IllegalArgumentException.class, () -> toolkit.F(2, new int[9], new float[2]));
         assertThrows(NullPointerException.class, () -> toolkit.F(1, new int[5], null));
         assertThrows(IllegalArgumentException.class, () -> {
-            toolkit.A((short)1, 0, 0, true, false, false, 0, 0, 0, 0, 0, true, true, new int[99]);
+            toolkit.A((short) 1, 0, 0, true, false, false, 0, 0, 0, 0, 0, true, true, new int[99]);
         });
     }
 }
