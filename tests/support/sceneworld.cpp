@@ -17,7 +17,7 @@ struct place {
     jint x, z;
 };
 constexpr place plainvase{250, 330}, litvase{440, 300}, variantvase{620, 310},
-    mergedvases{800, 380};
+    mergedvases{800, 380}, farvases{60, 900};
 
 constexpr jint hsl(int hue, int saturation, int lightness) {
     return hue << 10 | saturation << 7 | lightness;
@@ -265,6 +265,9 @@ void scene::drawmodels(jobject renderer, jobject ground, jobject model) {
     vm.call(wa_FA, renderer, toolkit, makemodel(takespointlights, true), instance, nullptr, 0,
             points, colours, sizes, textures, vm.arraywith<jbyte>({3, 11}), 2, exported);
     note(exported);
+    moveto(farvases);
+    vm.call(wa_a, renderer, toolkit, vm.objectarray({model, neighbour}), instance, box, 0, points,
+            colours, sizes, textures, nullptr, 1, vm.newarray<jint>(24));
     vm.call(wa_ha, renderer, toolkit, points, colours, ints({12000, 12000}), textures, 2);
 }
 
