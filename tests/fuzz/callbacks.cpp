@@ -34,6 +34,16 @@ bool program::define(const native& definer, jshort id) {
     return id % 16 != 7;
 }
 
+// Brings callbacks into the lighting of models, whose records are otherwise cached when they are
+// made. A record that is not used before the next is defined gets lost.
+void program::forgetrecords() {
+    for (const jobject toolkit : living("c")) {
+        for (jshort id = 0; id <= textureids; ++id) {
+            vm.call(c_R, toolkit, id, 0, 0, false, false, false, 0, 0, 0, 0, 0, false, false);
+        }
+    }
+}
+
 jobject program::newfootprint() {
     const bool wrong = mischiefleft > 0 && callbackroll.onein(4);
     makemischief();

@@ -29,9 +29,16 @@ void withhold(jvm& vm, definitions given) {
     if (given != definitions::all) {
         vm.definetexture = [](jshort) { return false; };
     }
-    if (given == definitions::none) {
-        vm.definerecord = [](jshort) { return false; };
-    }
+    // A record that is not used before the next is defined gets lost, so only the latest is kept.
+    vm.definerecord = [given, define = vm.definerecord](jshort id) {
+        if (given == definitions::none) {
+            return false;
+        }
+        for (const jshort other : {plaintexture, keyedtexture, alphatexture, clampedtexture}) {
+            define(other);
+        }
+        return define(id);
+    };
 }
 
 // Moves every block of a scene's pool at every allocation and in every callback. The pool must

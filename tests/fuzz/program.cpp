@@ -108,6 +108,9 @@ jobject program::perform(const native& method, dice& roll, hardship hard, dice& 
     }
 
     if (keeppromises(method, self)) {
+        if (hard.mischief > 0) {
+            forgetrecords();
+        }
         libraryheap.untilfailure = hard.failingallocation;
         mischiefleft += hard.mischief;
         call(method, self, arguments);

@@ -61,6 +61,7 @@ private:
 
     void answercallbacks();
     bool define(const native& definer, jshort id);
+    void forgetrecords();
     jobject newfootprint();
     void makemischief();
     void stirpool();

@@ -179,7 +179,7 @@ std::vector<recipe> modelrecipes() {
         {of(fa_R), {shift, shift, shift}},
         {of(fa_Z), {scale, scale, scale}},
         {of(fa_i), {between<0, 3>, hslcolour}},
-        {of(fa_G), {textureid, between<-1, 23>}},
+        {of(fa_G), {textureid, between<-1, textureids>}},
         {of(fa_q, fa_IA), {between<0, 1000>}},
         {.natives = of(fa_e, fa_W),
          .shapes = {operation, groups, amount, amount, amount, between<0, 7>, frame},

@@ -51,7 +51,8 @@ const native& anycreator(std::string_view javaclass, dice& roll);
 // ---- Shapes and builders that recipes.cpp shares with geometry.cpp
 
 // Ids recur, so that some are cached and some are not.
-inline constexpr shape textureid = between<0, 23>;
+inline constexpr int textureids = 24;
+inline constexpr shape textureid = between<0, textureids - 1>;
 inline constexpr shape hslcolour = between<0, 0xffff>;
 inline constexpr shape tileindex = oneof<0, 1, 1, 1, 1, 2>;
 inline constexpr shape colour{[](dice& roll) {
