@@ -36,14 +36,14 @@ test-windows:
 	@$(call build,windows,build/windows,host)
 	@tests/windows/run
 
-# Stops at the first failure and leaves its input in build/fuzz. To see the calls that it stands for:
+# Stops at the first failure and leaves its input in build/fuzz. To see the calls in it:
 #     NUVO_TRACE=1 build/fuzz/tests/fuzz/fuzzer build/fuzz/crash-...
 fuzz:
 	@scripts/need $(BUILD_PACKAGES) $(TEST_PACKAGES) llvm
 	@$(call build,fuzz,build/fuzz,fuzzer)
 	@mkdir -p $(FUZZ_CORPUS)
 	@build/fuzz/tests/fuzz/fuzzer -fork=$(FUZZ_JOBS) -max_total_time=$(FUZZ_SECONDS) -max_len=512 \
-	    -len_control=0 -timeout=30 -ignore_timeouts=0 -ignore_ooms=0 \
+	    -len_control=0 -timeout=30 -ignore_timeouts=0 -ignore_ooms=0 -print_funcs=0 \
 	    -artifact_prefix=build/fuzz/ $(FUZZ_CORPUS)
 
 # Which lines of the library the fuzzer's corpus reaches.
