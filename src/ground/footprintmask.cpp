@@ -46,12 +46,12 @@ void footprintmask::fillspan(int row, int start, int end) {
     }
 }
 
-footprint footprint::blank(memorymanager& manager, i64 bytecount, footprintmask* reuse) {
+footprint footprint::blank(memorymanager& pool, i64 bytecount, footprintmask* reuse) {
     if (reuse != nullptr && !reuse->bytes.iscleared() && reuse->bytes.count() >= bytecount) {
         reuse->clear();
         return {reuse, nullptr};
     }
-    auto created = std::make_unique<footprintmask>(manager, bytecount);
+    auto created = std::make_unique<footprintmask>(pool, bytecount);
     footprintmask* const mask = created.get();
     return {mask, std::move(created)};
 }

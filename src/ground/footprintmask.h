@@ -18,7 +18,7 @@ using celltriangle = std::array<cell, 3>;
 // The cells that a tile or a model covers from above, and the peer of Java class d.
 class footprintmask {
 public:
-    footprintmask(memorymanager& manager, i64 bytecount) : bytes(manager, bytecount) {}
+    footprintmask(memorymanager& pool, i64 bytecount) : bytes(pool, bytecount) {}
 
     int width = 0; // also the distance from one row to the next
     int height = 0;
@@ -30,13 +30,13 @@ public:
     void fillspan(int row, int start, int end);
 };
 
-// What is asked for a mask gives back: none, the one that it was offered, or a new one to own.
+// The answer to a request for a mask: none, the one offered for reuse, or a new one to own.
 struct footprint {
     footprintmask* mask = nullptr;
     std::unique_ptr<footprintmask> created;
 
     // An empty mask of at least this many bytes: reuse, unless that is null or too small.
-    static footprint blank(memorymanager& manager, i64 bytecount, footprintmask* reuse);
+    static footprint blank(memorymanager& pool, i64 bytecount, footprintmask* reuse);
 };
 
 // Sets the cells of a triangle that faces up, without its last row and its right edge. Coordinates

@@ -1,6 +1,5 @@
 #include "ground/groundmap.h"
 
-#include <bit>
 #include <cmath>
 
 namespace nuvo {
@@ -8,10 +7,6 @@ namespace {
 
 // Normals take a corner's two neighbours to lie this far apart, whatever the tile size.
 constexpr float normalbase = 256;
-
-int log2ofsize(int size) {
-    return static_cast<int>(std::bit_width(static_cast<u32>(std::max(size, 1)))) - 1;
-}
 
 vector4 normalofslope(int risealongx, int risealongz) {
     const auto squared = [](int rise) { return static_cast<float>(wrapmultiply(rise, rise)); };
@@ -23,12 +18,12 @@ vector4 normalofslope(int risealongx, int risealongz) {
 
 } // namespace
 
-groundmap::groundmap(nuvo::toolkit& toolkit, memorymanager& manager, const groundshape& shape,
+groundmap::groundmap(nuvo::toolkit& toolkit, memorymanager& pool, const groundshape& shape,
                      u32 flags)
-    : toolkit(toolkit), manager(manager.shared_from_this()), width(shape.width), depth(shape.depth),
+    : toolkit(toolkit), pool(pool.shared_from_this()), width(shape.width), depth(shape.depth),
       tileshift(log2ofsize(shape.tilesize)), tilesize(1 << tileshift), flags(flags),
-      tiles(i64{width} * depth), heights(manager, shape.heights), normals(manager, heights.count()),
-      shade(manager, heights.count()) {
+      tiles(i64{width} * depth), heights(pool, shape.heights), normals(pool, heights.count()),
+      shade(pool, heights.count()) {
     for (groundview& view : views) {
         view.linkinto(freeviews);
     }

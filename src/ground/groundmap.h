@@ -55,10 +55,10 @@ struct viewdescription {
 // along its width and z along its depth.
 class groundmap {
 public:
-    groundmap(nuvo::toolkit& toolkit, memorymanager& manager, const groundshape& shape, u32 flags);
+    groundmap(nuvo::toolkit& toolkit, memorymanager& pool, const groundshape& shape, u32 flags);
 
     nuvo::toolkit& toolkit;
-    const poolref manager;
+    const poolref pool;
     const int width, depth;
     const int tileshift;
     const int tilesize; // S = 1 << tileshift

@@ -45,7 +45,7 @@ struct alignas(8) groundviewrecord {
 
     std::array<entry, capacity> entries;
     u8 count;
-    std::array<u8, 23> spare;
+    std::array<u8, 23> spare; // not used
 
     // A full record stays as it is.
     void add(const entry& added);

@@ -62,8 +62,7 @@ void stampfootprint(JNIEnv* env, jobject self, jobject jmask, worldpoint from, s
 
 JNIEXPORT void JNICALL Java_da_GA(JNIEnv* env, jobject self, jobject jtoolkit, jobject jpool,
                                   jint width, jint depth, jobjectArray jheights,
-                                  jobjectArray jlightingheights, jint tilesize, jint /*unused*/,
-                                  jint flags) {
+                                  jobjectArray jlightingheights, jint tilesize, jint, jint flags) {
     nativeframe(env, [&] {
         auto& owner = peer<toolkit>(env, jtoolkit);
         auto& pool = peer<memorypool>(env, jpool);
@@ -85,7 +84,7 @@ JNIEXPORT void JNICALL Java_da_ta(JNIEnv* env, jobject self, jint tilex, jint ti
                                   jintArray jyoffsets, jintArray jz, jintArray jsinkweights,
                                   jintArray jcolours, jintArray jmapcolours, jintArray jtextureids,
                                   jintArray jtexturescales, jint weightcolour, jint weightscale,
-                                  jint /*unused*/, jboolean footprint) {
+                                  jint, jboolean footprint) {
     nativeframe(env, [&] {
         groundmap& map = exclusivelivepeer<groundmap>(env, self);
         const jsize corners = javaarray(env, jx).length;
@@ -133,14 +132,14 @@ JNIEXPORT void JNICALL Java_da_m(JNIEnv* env, jobject self, jint x, jint z, jint
 }
 
 JNIEXPORT void JNICALL Java_da_H(JNIEnv* env, jobject self, jobject jmask, jint x, jint y, jint z,
-                                 jint /*unused*/, jint /*unused*/) {
+                                 jint, jint) {
     nativeframe(env, [&] {
         stampfootprint(env, self, jmask, {x, y, z}, &groundmap::addfootprint);
     });
 }
 
 JNIEXPORT void JNICALL Java_da_ia(JNIEnv* env, jobject self, jobject jmask, jint x, jint y, jint z,
-                                  jint /*unused*/, jint /*unused*/) {
+                                  jint, jint) {
     nativeframe(env, [&] {
         stampfootprint(env, self, jmask, {x, y, z}, &groundmap::subtractfootprint);
     });

@@ -24,7 +24,7 @@ shadowmap::shadowmap(const groundmap& map)
       slotsize(std::clamp(cellspertile, 1, texturesize)),
       width(saturatetoint(cellsacross(map.width, map.tileshift, detailshift) + 2 * border)),
       depth(saturatetoint(cellsacross(map.depth, map.tileshift, detailshift) + 2 * border)),
-      cells(*map.manager, i64{width} * depth), shadowdirty(*map.manager, map.tiles.count()) {}
+      cells(*map.pool, i64{width} * depth), shadowdirty(*map.pool, map.tiles.count()) {}
 
 void shadowmap::stamp(const footprintmask& mask, cell at, int sign) {
     const i64 left = i64{at.column} + mask.left;
@@ -81,7 +81,7 @@ void shadowmap::prepareshadow(genericground& tile, gridplace at) {
 
 void shadowmap::allocshadowslot(genericground& tile) {
     if (intensitystrip.isnull()) {
-        intensitystrip = allocatedmemory<u8>(*map.manager, intensitypitch * slotsize + 1);
+        intensitystrip = allocatedmemory<u8>(*map.pool, intensitypitch * slotsize + 1);
         stripcursor = firstslotcolumn;
     }
     tile.intensity = intensitystrip;

@@ -147,9 +147,9 @@ private:
 
 } // namespace
 
-splitground::splitground(memorymanager& manager, const groundscratch& pieces,
+splitground::splitground(memorymanager& pool, const groundscratch& pieces,
                          std::unique_ptr<complexground>& uncut)
-    : complexground(manager, pieces, uncut->flags), source(std::move(uncut)) {
+    : complexground(pool, pieces, uncut->flags), source(std::move(uncut)) {
     // No scaled triangle was cut, so the records are the same.
     if (texturescales.count() == source->texturescales.count()) {
         texturescales = source->texturescales;
@@ -167,7 +167,7 @@ void splittile(std::unique_ptr<complexground>& tile, const groundmap& map, gridp
                diagonal along) {
     const tilecutter cutter(*tile, map, at, along);
     if (cutter.fits) {
-        tile = std::make_unique<splitground>(*map.manager, cutter.pieces, tile);
+        tile = std::make_unique<splitground>(*map.pool, cutter.pieces, tile);
     }
 }
 

@@ -8,7 +8,7 @@ namespace nuvo {
 class splitground final : public complexground {
 public:
     // Takes the source over, unless it throws.
-    splitground(memorymanager& manager, const groundscratch& pieces,
+    splitground(memorymanager& pool, const groundscratch& pieces,
                 std::unique_ptr<complexground>& uncut);
 
     // The top view shows the tile as it was built.

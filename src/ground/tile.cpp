@@ -8,19 +8,18 @@ namespace nuvo {
 namespace {
 
 template <class element, int capacity>
-allocatedmemory<element> inpool(memorymanager& manager,
-                                const boundedlist<element, capacity>& list) {
-    return list.count() > 0 ? allocatedmemory<element>(manager, list.span())
+allocatedmemory<element> inpool(memorymanager& pool, const boundedlist<element, capacity>& list) {
+    return list.count() > 0 ? allocatedmemory<element>(pool, list.span())
                             : allocatedmemory<element>();
 }
 
 } // namespace
 
-genericground::genericground(memorymanager& manager, const groundscratch& mesh, u8 flags)
-    : vertices(inpool(manager, mesh.vertices)), sinkweights(inpool(manager, mesh.sinkweights)),
-      colours(inpool(manager, mesh.colours)), mapcolours(inpool(manager, mesh.mapcolours)),
-      textureids(inpool(manager, mesh.textureids)),
-      texturescales(inpool(manager, mesh.texturescales)), flags(flags) {}
+genericground::genericground(memorymanager& pool, const groundscratch& mesh, u8 flags)
+    : vertices(inpool(pool, mesh.vertices)), sinkweights(inpool(pool, mesh.sinkweights)),
+      colours(inpool(pool, mesh.colours)), mapcolours(inpool(pool, mesh.mapcolours)),
+      textureids(inpool(pool, mesh.textureids)), texturescales(inpool(pool, mesh.texturescales)),
+      flags(flags) {}
 
 footprint genericground::makefootprint(const groundmap& map, gridplace at,
                                        footprintmask* reuse) const {
@@ -28,16 +27,16 @@ footprint genericground::makefootprint(const groundmap& map, gridplace at,
         return {};
     }
     const int side = map.tilesize >> map.toolkit.detailshift;
-    footprint made = footprint::blank(*map.manager, i64{side} * side, reuse);
+    footprint made = footprint::blank(*map.pool, i64{side} * side, reuse);
     made.mask->left = made.mask->top = 0;
     made.mask->width = made.mask->height = side;
     rasterizefootprint(map, at, *made.mask);
     return made;
 }
 
-complexground::complexground(memorymanager& manager, const groundscratch& mesh, u8 flags)
-    : genericground(manager, mesh, flags), triangles(inpool(manager, mesh.triangles)),
-      texcoords(inpool(manager, mesh.texcoords)), groupcounts(mesh.groupcounts) {}
+complexground::complexground(memorymanager& pool, const groundscratch& mesh, u8 flags)
+    : genericground(pool, mesh, flags), triangles(inpool(pool, mesh.triangles)),
+      texcoords(inpool(pool, mesh.texcoords)), groupcounts(mesh.groupcounts) {}
 
 int complexground::drawablecount() const {
     return std::accumulate(groupcounts.begin(), groupcounts.end() - 1, 0);

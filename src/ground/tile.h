@@ -31,7 +31,7 @@ enum tileflags : u8 {
 // operation is told.
 class genericground {
 public:
-    genericground(memorymanager& manager, const groundscratch& mesh, u8 flags);
+    genericground(memorymanager& pool, const groundscratch& mesh, u8 flags);
     virtual ~genericground() = default;
 
     virtual void rasterizefootprint(const groundmap& map, gridplace at,
@@ -66,7 +66,7 @@ public:
 // A tile with its triangles.
 class complexground : public genericground {
 public:
-    complexground(memorymanager& manager, const groundscratch& mesh, u8 flags);
+    complexground(memorymanager& pool, const groundscratch& mesh, u8 flags);
 
     void rasterizefootprint(const groundmap& map, gridplace at, footprintmask& mask) const override;
     void draw(renderer& with, groundmap& map, gridplace at) override;

@@ -8,6 +8,7 @@ namespace nuvo {
 namespace {
 
 constexpr i32 nocolour = -1;
+constexpr i32 notextureid = -1;
 constexpr int unshadedlightness = 74; // in 128ths of a colour's own; the shade is taken off this
 
 // How much of a vertex's colour is lost to height fog, out of 255. It is never none, unless the
@@ -30,7 +31,7 @@ u16 hslof(i32 colour) {
 }
 
 // The first kind of water keeps its colour: it may be brightened, but not moved toward grey.
-tint texturetint(const texturerecord& record) {
+texturetint tintof(const texturerecord& record) {
     return {record.kind == waterkinds[0] ? u8{0} : record.colourblend, record.brighten};
 }
 
@@ -73,7 +74,7 @@ private:
         trianglegroup group;
         vertexindices vertices;
         bool textured; // a hidden triangle may be, which shows in the top view
-        std::array<tint, 3> tints;
+        std::array<texturetint, 3> tints;
     };
 
     // ---- First pass, over the triangles as they are given; first is the index of a first corner
@@ -90,7 +91,7 @@ private:
         plannedtriangle triangle{
             .group = trianglegroup::hidden,
             .vertices = {addtilevertex(first), addtilevertex(first + 1), addtilevertex(first + 2)},
-            .textured = mesh.hascolours && !anyis(input.textureids, first, -1),
+            .textured = mesh.hascolours && !anyis(input.textureids, first, notextureid),
             .tints = {}};
         bool water = false;
         for (int i = 0; i < 3 && triangle.textured; ++i) {
@@ -98,7 +99,7 @@ private:
             triangle.textured =
                 record != nullptr && !(record->texelalpha && (map.flags & GF_NOTEXELALPHA) != 0);
             if (triangle.textured) {
-                triangle.tints[i] = texturetint(*record);
+                triangle.tints[i] = tintof(*record);
                 water = water || (i == 0 && map.iswater(*record));
             }
         }
@@ -162,7 +163,7 @@ private:
         for (int i = 0; i < 3; ++i) {
             const int corner = first + i;
             const surface lit = surfaceat(input.x[corner], input.z[corner]);
-            const tint* texture = triangle.textured ? &triangle.tints[i] : nullptr;
+            const texturetint* texture = triangle.textured ? &triangle.tints[i] : nullptr;
             corners[i] = {.vertex = triangle.vertices[i],
                           .colour = shadetilevertex(corner, lit, texture),
                           .u = static_cast<float>(input.x[corner]) * unitsperstep,
@@ -202,18 +203,19 @@ private:
                 from.shade + (wrapmultiply(to.shade - from.shade, distance) >> map.tileshift)};
     }
 
-    pixel lightcolour(i32 colour, const surface& lit, tint texture) const {
+    pixel lightcolour(i32 colour, const surface& lit, texturetint texture) const {
         const int lightness = unshadedlightness - lit.shade;
         const pixel rgb = texture.apply(scaledhsl(hslof(colour), lightness), lightness);
         return directionallight(map.toolkit, lit.normal, rgb);
     }
 
     // The rasterizer fogs a textured corner by its visibility; an untextured one is fogged here.
-    pixel shadetilevertex(int corner, const surface& lit, const tint* texture) const {
+    pixel shadetilevertex(int corner, const surface& lit, const texturetint* texture) const {
         const u32 weight = std::min<u32>(sinkweightof(corner), 255);
         const auto scale = static_cast<u32>(input.weightscale);
         const u32 fog = scale == 0 ? 0 : std::clamp(weight * 255 / scale, thinnestfog, thickestfog);
-        const pixel rgb = lightcolour(input.colours[corner], lit, texture ? *texture : tint{});
+        const pixel rgb =
+            lightcolour(input.colours[corner], lit, texture ? *texture : texturetint{});
         return withvisibility(texture != nullptr ? rgb : lerpcolour(rgb, input.weightcolour, fog),
                               std::min<u32>(leastvisibility + thickestfog - fog, fullvisibility));
     }
@@ -248,7 +250,7 @@ void groundmap::buildtile(gridplace at, const tiledescription& description) {
         checkrange("z[i]", description.z[i], 0, tilesize);
     }
     const tilebuilder built(*this, at, description);
-    tiles[tileindex(at)] = std::make_unique<complexground>(*manager, built.mesh, built.flags);
+    tiles[tileindex(at)] = std::make_unique<complexground>(*pool, built.mesh, built.flags);
 }
 
 } // namespace nuvo

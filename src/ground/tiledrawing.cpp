@@ -26,7 +26,7 @@ bool projecttile(const genericground& tile, renderer& with) {
     const toolkit& toolkit = with.toolkit;
     const matrix& camera = toolkit.needcamera();
     const std::span<projectedvertex> projected = with.reservevertices(tile.vertices.count());
-    const projection view = projection::inclip(with.toolkit);
+    const projection view = projection::inclip(toolkit);
     bool toonear = false;
     if (toolkit.heightfog && !tile.sinkweights.isnull()) {
         toonear = camera.transformpoints(tile.vertices.span(), projected.data(), view.near);
@@ -141,8 +141,7 @@ private:
             return {fullvisibility, fullvisibility, fullvisibility};
         }
         const auto of = [&](int i) {
-            return std::clamp(truncatetoint(toolkit.far - corners[i]->z()), leastvisibility,
-                              fullvisibility);
+            return limitvisibility(truncatetoint(toolkit.far - corners[i]->z()));
         };
         return {of(0), of(1), of(2)};
     }
@@ -152,7 +151,7 @@ private:
         submit(triangle_flat, raster);
     }
 
-    void drawtextured(const storedtriangle& triangle, variant with) {
+    void drawtextured(const storedtriangle& triangle, variant needs) {
         const auto& [u, v] = tile.texcoords[triangle.index];
         raster.u = floats4::of(u[2], u[1], u[0], u[0]);
         raster.v = floats4::of(v[2], v[1], v[0], v[0]);
@@ -163,22 +162,22 @@ private:
             raster.setatlascell(i, cell.scale, cell.uoffset, cell.voffset);
         }
         raster.setfogcolour(toolkit.fogcolour);
-        if (with.blend) {
+        if (needs.blend) {
             raster.setblendalpha(wateralpha);
         }
-        if (with.intensity) {
+        if (needs.intensity) {
             raster.intensitymap = tile.intensity.span().subspan(tile.intensitycolumn);
             raster.intensityshift = map.shadowmap->intensityshift();
         }
 
         if (triangle.group == trianglegroup::threescaled) {
-            dispatch_atlas3(raster, with.fog, with.intensity);
+            dispatch_atlas3(raster, needs.fog, needs.intensity);
         } else if (triangle.group == trianglegroup::three) {
-            dispatch_tex3(raster, with.fog, with.intensity);
+            dispatch_tex3(raster, needs.fog, needs.intensity);
         } else if (triangle.group == trianglegroup::onescaled) {
-            dispatch_atlas(raster, with.fog, with.blend, with.intensity);
+            dispatch_atlas(raster, needs.fog, needs.blend, needs.intensity);
         } else {
-            dispatch_tex_clamp(raster, with.fog, with.blend, with.intensity);
+            dispatch_tex_clamp(raster, needs.fog, needs.blend, needs.intensity);
         }
     }
 

@@ -36,7 +36,7 @@ constexpr grouplayout layoutof(trianglegroup group) {
 // Where a triangle's data lie. These are indices, not pointers, so they outlast a moving pool.
 struct storedtriangle {
     trianglegroup group;
-    int index; // of its vertex indices, its texture coordinates and its half code
+    int index; // of its vertex indices, its texture coordinates and its tilehalf
     int firstid;
     int firstscale;
 

@@ -76,7 +76,7 @@ tilehalf halfof(const std::array<vector3, 3>& corners, diagonal along) {
 } // namespace
 
 void complexground::classifyhalves(const groundmap& map, gridplace at, diagonal along) {
-    halves = allocatedmemory<tilehalf>(*map.manager, drawablecount());
+    halves = allocatedmemory<tilehalf>(*map.pool, drawablecount());
     const vector3 origin = map.originof(at);
     walkdrawable([&](const storedtriangle& triangle) {
         const auto local = [&](int corner) {
@@ -120,7 +120,7 @@ void groundmap::addview(const viewdescription& description) {
     walk.eachlit([&](gridplace at, i32) {
         unlit += tileat(at) != nullptr && tileat(at)->views() == nullptr ? 1 : 0;
     });
-    const allocatedmemory<groundviewrecord> records(*manager, unlit);
+    const allocatedmemory<groundviewrecord> records(*pool, unlit);
     int nextrecord = 0;
 
     walk.eachlit([&](gridplace at, i32 maskentry) {

@@ -1,6 +1,5 @@
-// The front of the rasterizer. Each dispatcher counts one triangle, whether or not it draws
-// anything, sets the clamp bounds if its variants read them, and runs the one that its flags
-// choose.
+// The front of the rasterizer. Each dispatcher counts one triangle, drawn or not, sets the clamp
+// bounds if its variants read them, and runs the variant that its flags choose.
 #pragma once
 
 #include "raster/triangles.h"

@@ -4,7 +4,6 @@
 
 #include "scene/model.h"
 #include "scene/rotation.h"
-#include "scene/shading.h"
 
 #include <utility>
 
@@ -91,12 +90,13 @@ i32 addwithin(i32 value, i64 change, i32 most) {
 
 // The hue goes round; saturation and lightness stop at their ends.
 u16 shifthsl(u16 hsl, const animationstep& by) {
-    constexpr int huemask = 63;
-    constexpr int saturationmask = 7;
-    const i32 hue = wrapadd(hsl >> 10, by.a) & huemask;
-    const i32 saturation = addwithin(hsl >> 7 & saturationmask, by.b, saturationmask);
-    const i32 lightness = addwithin(static_cast<i32>(hsl & lightnessmask), by.c, lightnessmask);
-    return static_cast<u16>(hue << 10 | saturation << 7 | lightness);
+    const auto shifted = [&](int shift, u32 mask, int change) {
+        return addwithin(static_cast<i32>(hsl >> shift & mask), change, static_cast<i32>(mask));
+    };
+    const u32 hue = wrapadd(hsl >> hueshift, by.a) & huemask;
+    const u32 saturation = shifted(saturationshift, saturationmask, by.b);
+    const u32 lightness = shifted(0, lightnessmask, by.c);
+    return static_cast<u16>(hue << hueshift | saturation << saturationshift | lightness);
 }
 
 template <class selection>

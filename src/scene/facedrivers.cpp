@@ -116,11 +116,9 @@ inline int facedrivers::visibility(int vertex) const {
     const toolkit& kit = owner.toolkit;
     if (kit.heightfog) {
         const float height = owner.heights[vertex] + static_cast<float>(kit.heightfogoffset);
-        return std::clamp(wrapsubtract(fullvisibility, truncatetoint(height)), leastvisibility,
-                          fullvisibility);
+        return limitvisibility(wrapsubtract(fullvisibility, truncatetoint(height)));
     }
-    return std::clamp(truncatetoint(kit.far - owner.projected[vertex].z()), leastvisibility,
-                      fullvisibility);
+    return limitvisibility(truncatetoint(kit.far - owner.projected[vertex].z()));
 }
 
 // ---- Triangles

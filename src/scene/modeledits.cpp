@@ -141,8 +141,8 @@ void model::retexture(u16 find, u16 replace) {
         return;
     }
     replaceall(leading(textureids, texturedfacecount), find, replace);
-    const tint before = tint::of(toolkit->getrecord(find));
-    const tint after = tint::of(toolkit->getrecord(replace));
+    const texturetint before = texturetint::of(toolkit->getrecord(find));
+    const texturetint after = texturetint::of(toolkit->getrecord(replace));
     // A model that can't be lit again is better off with the old tint than with no colours.
     if (before != after && !fhsl.isnull()) {
         litcolours.release();

@@ -20,7 +20,7 @@ constexpr float seamtolerance = 0.01F; // vertices closer than this on every axi
 
 // Of length 1, or 0 for a face without area.
 vector4 unitnormal(const std::array<vector3, 3>& corners) {
-    const vector3 normal = cross(corners[1] - corners[0], corners[2] - corners[0]);
+    const vector3 normal = normalof(corners);
     const double x = normal.x;
     const double y = normal.y;
     const double z = normal.z;
@@ -129,7 +129,7 @@ void model::computenormals() {
 pixel model::facecolour(u16 textureid, u16 hsl) const {
     const pixel rgb = scaledhsl(hsl, lightnessscale);
     const texturerecord* record = toolkit->getrecord(textureid);
-    return record != nullptr ? tint::of(record).apply(rgb, lightnessscale) : rgb;
+    return record != nullptr ? texturetint::of(record).apply(rgb, lightnessscale) : rgb;
 }
 
 // The colour keeps its alpha.

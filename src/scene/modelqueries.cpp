@@ -43,7 +43,7 @@ bool hitsbounds(const modelbounds& bounds, const matrix& modelview, const projec
     return columns.surrounds(x) && rows.surrounds(y);
 }
 
-// Ends included.
+// Whether the value lies in the range of the three, ends included.
 bool among(float value, float a, float b, float c) {
     return std::min({a, b, c}) <= value && value <= std::max({a, b, c});
 }

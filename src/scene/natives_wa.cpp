@@ -1,7 +1,7 @@
 // Java class wa: the renderer.
 #include "jni/wa.h"
 
-#include "ground/footprintnatives.h"
+#include "ground/groundmap.h"
 #include "ground/topview.h"
 #include "native/arrays.h"
 #include "native/peers.h"

@@ -11,8 +11,6 @@
 
 namespace nuvo {
 
-inline constexpr u32 lightnessmask = 0x7f; // of an HSL colour
-
 // The colour with its lightness multiplied by scale / 128, short of black and white. A negative
 // scale counts as a very large one.
 inline pixel scaledhsl(u16 hsl, i32 scale) {
@@ -23,16 +21,17 @@ inline pixel scaledhsl(u16 hsl, i32 scale) {
 }
 
 // What a texture does to the colours that modulate it.
-struct tint {
+struct texturetint {
     u8 colourblend = 0;
     u8 brighten = 0;
 
     // No record, no tint.
-    static tint of(const texturerecord* record) {
-        return record != nullptr ? tint{record->colourblend, record->brighten} : tint{};
+    static texturetint of(const texturerecord* record) {
+        return record != nullptr ? texturetint{record->colourblend, record->brighten}
+                                 : texturetint{};
     }
 
-    bool operator==(const tint&) const = default;
+    bool operator==(const texturetint&) const = default;
 
     // Moves the colour toward the grey that stands for the lightness scale, then brightens it.
     pixel apply(pixel rgb, i32 lightnessscale) const {

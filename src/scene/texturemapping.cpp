@@ -33,10 +33,6 @@ facecoordinates eachcorner(const triangle& corners, function map) {
     return {map(corners[0]), map(corners[1]), map(corners[2])};
 }
 
-vector3 normalof(const triangle& corners) {
-    return cross(corners[1] - corners[0], corners[2] - corners[0]);
-}
-
 // ---- Planar
 
 // The reference points go to (0, 0), (1, 0) and (0, 1); others are projected onto their plane.

@@ -28,4 +28,9 @@ inline vector3 cross(vector3 a, vector3 b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
 
+// Twice as long as the triangle's area.
+inline vector3 normalof(const std::array<vector3, 3>& corners) {
+    return cross(corners[1] - corners[0], corners[2] - corners[0]);
+}
+
 } // namespace nuvo

@@ -1,7 +1,6 @@
 #include "sprites/directsprite.h"
 
 namespace nuvo {
-
 namespace {
 
 // Refuses a negative size.

@@ -7,7 +7,6 @@
 #include "sprites/sprite_8.h"
 
 namespace nuvo {
-
 namespace {
 
 template <class source, class rules, class affinerules = rules>

@@ -5,7 +5,6 @@
 #include "util/scopeexit.h"
 
 namespace nuvo {
-
 namespace {
 
 // Where along one axis the frames of a tiled draw go: from first, a full size apart, before end.

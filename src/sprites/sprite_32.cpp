@@ -1,7 +1,6 @@
 #include "sprites/sprite_32.h"
 
 namespace nuvo {
-
 namespace {
 
 u32 valueof(sprite_32::channel from, pixel colour) {

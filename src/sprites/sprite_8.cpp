@@ -1,7 +1,6 @@
 #include "sprites/sprite_8.h"
 
 namespace nuvo {
-
 namespace {
 
 // How many colours a palette needs for the loops to look up any of these indices unchecked.

@@ -1,7 +1,6 @@
 #include "sprites/stretch.h"
 
 namespace nuvo {
-
 namespace {
 
 // A position of 16.16 bits can name no more stored pixels than this.

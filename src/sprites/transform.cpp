@@ -8,7 +8,6 @@
 #include <cmath>
 
 namespace nuvo {
-
 namespace {
 
 constexpr float affineone = 1 << affineshift;

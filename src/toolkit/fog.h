@@ -16,6 +16,10 @@ constexpr pixel clampcolour(pixel colour) {
 inline constexpr int leastvisibility = 16;
 inline constexpr int fullvisibility = 255;
 
+constexpr int limitvisibility(int visibility) {
+    return std::clamp(visibility, leastvisibility, fullvisibility);
+}
+
 // The toolkit's fog: by depth, in front of the far plane, or, while that is on, by world height.
 struct fog {
     static constexpr float fogband = 255;

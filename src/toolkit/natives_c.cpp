@@ -10,8 +10,6 @@
 #include "toolkit/counters.h"
 #include "toolkit/toolkit.h"
 
-#include <bit>
-
 using namespace nuvo;
 
 // ---- Life and counters
@@ -311,10 +309,7 @@ JNIEXPORT void JNICALL Java_c_F(JNIEnv* env, jobject self, jint count, jintArray
 }
 
 JNIEXPORT void JNICALL Java_c_K(JNIEnv* env, jobject self, jint cellsize) {
-    nativeframe(env, [&] {
-        const auto size = static_cast<u32>(std::max(cellsize, 1));
-        peer<toolkit>(env, self).detailshift = static_cast<int>(std::bit_width(size)) - 1;
-    });
+    nativeframe(env, [&] { peer<toolkit>(env, self).detailshift = log2ofsize(cellsize); });
 }
 
 JNIEXPORT void JNICALL Java_c_ha(JNIEnv* env, jobject self, jint colour, jint sign, jint) {

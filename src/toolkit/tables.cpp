@@ -31,9 +31,10 @@ float wheel(float place, float low, float high) {
 }
 
 pixel hsltorgb(u32 hsl) {
-    const float hue = static_cast<float>(hsl >> 10) / 64 + 1.0F / 128;
-    const float saturation = static_cast<float>((hsl >> 7) & 7) / 8 + 1.0F / 16;
-    const float lightness = static_cast<float>(hsl & 127) / 128;
+    const float hue = static_cast<float>(hsl >> hueshift) / 64 + 1.0F / 128;
+    const float saturation =
+        static_cast<float>(hsl >> saturationshift & saturationmask) / 8 + 1.0F / 16;
+    const float lightness = static_cast<float>(hsl & lightnessmask) / 128;
 
     const float high = lightness < 0.5F ? (saturation + 1) * lightness
                                         : (lightness + saturation) - lightness * saturation;

@@ -7,8 +7,14 @@
 
 namespace nuvo {
 
-// 0x00RRGGBB for every 16-bit colour: hue in the top 6 bits, then 3 of saturation and 7 of
-// lightness.
+// An HSL colour has its hue in the top 6 of its 16 bits, then 3 of saturation and 7 of lightness.
+inline constexpr int hueshift = 10;
+inline constexpr int saturationshift = 7;
+inline constexpr u32 huemask = 0x3f;
+inline constexpr u32 saturationmask = 0x07;
+inline constexpr u32 lightnessmask = 0x7f;
+
+// 0x00RRGGBB for every HSL colour.
 extern std::array<pixel, 65536> hsltable;
 
 inline constexpr int fullturn = 16384;

@@ -51,7 +51,7 @@ public:
 
     bool busy = false;   // once set, most sprite draws refuse
     int detailshift = 3; // a cell of a shadow or footprint is 1 << detailshift units wide; 0 to 30
-    poolref memorypool;  // for a draw's working arrays; may be null
+    poolref memorypool;  // a draw of several models as one needs it; may be null
 
     // ---- Textures
 

@@ -4,6 +4,7 @@
 #include <emmintrin.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <limits>
 
@@ -50,6 +51,11 @@ constexpr i32 wrapmultiply(i32 a, i32 b) {
 constexpr i32 saturatetoint(i64 value) {
     return static_cast<i32>(
         std::clamp<i64>(value, std::numeric_limits<i32>::min(), std::numeric_limits<i32>::max()));
+}
+
+// The shift of a size that is rounded down to a power of two, and up to 1.
+constexpr int log2ofsize(i32 size) {
+    return static_cast<int>(std::bit_width(static_cast<u32>(std::max(size, 1)))) - 1;
 }
 
 // 16.16 fixed point.

@@ -302,9 +302,9 @@ TEST_F(modeltest, shadingformulasgivetheworkedvalues) {
     EXPECT_EQ(scaledhsl(red, 255), hsltable[red + 62]);
     EXPECT_EQ(scaledhsl(red, -1), hsltable[red + 62]);
 
-    EXPECT_EQ((tint{128, 0}.apply(0x204080, 64)), 0x506080U);
-    EXPECT_EQ((tint{128, 0}.apply(0x204080, 128)), 0x8f9fbfU);
-    EXPECT_EQ((tint{0, 255}.apply(0x2040c0, 128)), 0x3f7fffU);
+    EXPECT_EQ((texturetint{128, 0}.apply(0x204080, 64)), 0x506080U);
+    EXPECT_EQ((texturetint{128, 0}.apply(0x204080, 128)), 0x8f9fbfU);
+    EXPECT_EQ((texturetint{0, 255}.apply(0x2040c0, 128)), 0x3f7fffU);
 
     kit.setlight(0x80ff40, 2, 0.25F, {0, 0, -1});
     EXPECT_EQ(directionallight(kit, {0, 0, -2, 2}, 0x40ff00), 0x50fc04U); // 0.5 + 2
@@ -323,7 +323,7 @@ TEST_F(modeltest, smoothfacesarelitpercornerandflatonesonce) {
     made.light();
 
     expectvector(made.vertexnormals[0], {-0.5, 0, -0.5, 1});
-    const pixel tinted = tint{128, 0}.apply(hsltable[red], 128);
+    const pixel tinted = texturetint{128, 0}.apply(hsltable[red], 128);
     const std::vector<cornercolours> expected{
         {litred(192, 255, tinted), litred(192, 255, tinted), litred(256, 255, tinted)},
         {litred(192, 200), litred(128, 200), litred(192, 200)},
