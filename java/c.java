@@ -33,13 +33,13 @@ public class c {
     public native void OA(Object textureLock, int unusedA, int unusedB);
 
     /**
-     * Destroys the toolkit, after everything that was made with it. Twice is harmless. From within
-     * a callback, its memory goes when the call that made the callback has returned.
+     * Destroys the toolkit, after everything that was made with it. Doing so twice is harmless.
+     * From within a callback, its memory goes when the call that made the callback has returned.
      */
     public native void pa();
 
     /**
-     * Sets the pool in which draws of several models as one do their work.
+     * Gives the toolkit the pool without which {@link wa#T} and {@link wa#a} refuse to draw.
      *
      * @param pool the pool
      */
@@ -443,7 +443,9 @@ public class c {
     /**
      * Switches to fog that thickens with world y, as under water, until {@link #r}.
      *
-     * @param offset added to a vertex's y; the fog grows as the sum goes from 0 to 239
+     * @param offset added to the y of a model's vertex; the fog grows as the sum goes from 0 to
+     *         239.
+     *     The ground goes by the weights of {@link da#ta} instead
      * @param colour each channel is limited to 4..252
      * @param unusedA ignored
      * @param unusedB ignored
@@ -503,7 +505,9 @@ public class c {
      * @param kind 1, 2, 7, 8 and 9 are never transparent, 6 takes no point light, and 4 and 8 are
      *     translucent on a ground map that asks for it; any other is ordinary
      * @param flatColour 16-bit HSL, which stands for the texture in the ground's top view
-     * @param rasterMode 0 to 2 multiply texel and colour, 3 adds, 4 subtracts
+     * @param rasterMode 0 to 2 multiply texel and colour, 3 adds, 4 subtracts and any other draws
+     *     nothing. It is ignored on the ground, where texel alpha is used, and on an opaque face
+     *     with an opaque texture that wraps both ways
      * @param wrapU whether u wraps round, rather than stopping at the edge
      * @param wrapV the same for v
      * @param texels 128 rows of 128
@@ -553,7 +557,7 @@ public class c {
     /**
      * Asked for an object to hold a new footprint or shadow.
      *
-     * @return a new {@link d}
+     * @return a new {@link d}; anything else makes the interrupted call throw
      */
     protected Object j() {
         return new d();

@@ -9,12 +9,12 @@
  * add its views ({@link #la}), and then free what only those needed ({@link #U}). Draw it tile by
  * tile, from far to near, with {@link wa#ka}, or from above with {@link wa#S}.
  *
- * <p>Every method but {@link #GA} and {@link #pa} throws {@code NullPointerException} while there
- * is no native map, and all that use its arrays throw {@code IllegalStateException} once its pool
- * has been emptied.
+ * <p>Every method but {@link #GA} and {@link #pa} throws {@link NullPointerException} while there
+ * is no native map, and all that use its arrays throw {@link IllegalStateException} once its pool
+ * has been destroyed.
  */
 public class da {
-    /** The address of the native map, or 0. */
+    /** The address of the native peer, or 0 if there is none. Only the library writes it. */
     long nativeid;
 
     /**
@@ -36,7 +36,7 @@ public class da {
     public native void GA(c toolkit, k pool, int width, int depth, int[][] heights,
                           int[][] lightingHeights, int tileSize, int unused, int flags);
 
-    /** Frees the map and its tiles. Calling this again does nothing. */
+    /** Destroys the map and its tiles. Doing so twice is harmless. */
     public native void pa();
 
     /**
@@ -109,13 +109,13 @@ public class da {
      * Casts a shadow on the textured triangles under a footprint. Overlapping shadows are no darker
      * than one. On a map that takes no shadows, nothing happens.
      *
-     * @param footprint if null or freed, nothing happens
+     * @param footprint if null or destroyed, nothing happens
      * @param x where the footprint's origin is in the world
      * @param y its height, from which it is moved along the toolkit's light to height 0
      * @param z where the origin is in the world
      * @param unusedA ignored
      * @param unusedB ignored
-     * @throws IllegalStateException if the footprint's pool has been emptied
+     * @throws IllegalStateException if the footprint's pool has been destroyed
      */
     public native void H(d footprint, int x, int y, int z, int unusedA, int unusedB);
 
@@ -123,13 +123,13 @@ public class da {
      * Takes back a shadow of {@link #H}. The footprint, the position, the light's direction and the
      * size of a shadow cell must be what they were then.
      *
-     * @param footprint if null or freed, nothing happens
+     * @param footprint if null or destroyed, nothing happens
      * @param x as it was given
      * @param y as it was given
      * @param z as it was given
      * @param unusedA ignored
      * @param unusedB ignored
-     * @throws IllegalStateException if the footprint's pool has been emptied
+     * @throws IllegalStateException if the footprint's pool has been destroyed
      */
     public native void ia(d footprint, int x, int y, int z, int unusedA, int unusedB);
 

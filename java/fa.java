@@ -1,7 +1,7 @@
 /**
  * A model: a mesh of coloured or textured triangles, which {@link wa} draws. It is lit by the
  * toolkit's directional light when it is first drawn, and keeps that light until an edit outdates
- * it. Its bounds are 16-bit values. Once its pool has been emptied, using its mesh throws {@code
+ * it. Its bounds are 16-bit values. Once its pool has been destroyed, using its mesh throws {@link
  * IllegalStateException}.
  *
  * <p>The <em>function mask</em> names the edits that a model permits. It can only lose bits, and
@@ -32,9 +32,7 @@
  * </ul>
  */
 public class fa {
-    /**
-     * The address of the native model; 0 before {@link #m} or {@link #va} and after {@link #pa}.
-     */
+    /** The address of the native peer, or 0 if there is none. Only the library writes it. */
     long nativeid;
 
     /**
@@ -99,7 +97,7 @@ public class fa {
      * @param lightnessScale as for {@link #q}
      * @param lightDivisor as for {@link #IA}
      * @param billboards seven ints for each sprite that stands on a face (the face, half the width,
-     *     half the height, texture id, preblend mode, blend mode, and whether it replaces the
+     *     half the height, texture id, pre-blend mode, blend mode, and whether it replaces the
      *     face), then the group of each
      * @throws IllegalArgumentException if an array is too short, or a count, index, label or kind
      *     is out of range
@@ -443,7 +441,7 @@ public class fa {
      * @param mode 1 to 5
      * @param parameter for modes 2 and 3
      * @param ground the first map; if it is null, nothing happens
-     * @param second for modes 4 and 5; may be null or freed
+     * @param second for modes 4 and 5; may be null or destroyed
      * @param x where the model's origin is in the world
      * @param y where the model's origin is in the world
      * @param z where the model's origin is in the world

@@ -13,7 +13,9 @@ public class ja {
     /** Creates the matrix as the identity. */
     public native void Y();
 
-    /** Destroys the matrix, which must no longer be a toolkit's camera. Twice is harmless. */
+    /**
+     * Destroys the matrix, which must no longer be a toolkit's camera. Doing so twice is harmless.
+     */
     public native void pa();
 
     /** Becomes the identity. */

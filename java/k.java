@@ -1,5 +1,6 @@
 /**
- * A memory pool, which holds the arrays of sprites, fonts, span clips, models and ground maps.
+ * A memory pool, which holds the arrays of sprites, fonts, span clips, models, ground maps and
+ * footprints.
  * Create it with {@link #ta} and destroy it with {@link #pa}.
  *
  * <p>A full pool first closes its gaps, then asks the toolkit's {@link c#ZA} to destroy what it
@@ -22,9 +23,9 @@ public class k {
      * Destroys the pool. Doing so twice is harmless.
      *
      * <p>Objects that were made in it lose their contents but must still be destroyed themselves.
-     * Sprites and fonts then draw nothing; models and ground maps throw {@link
-     * IllegalStateException}. From within a callback, this takes effect when the call that made the
-     * callback has returned.
+     * Sprites and fonts then draw nothing; models, ground maps and footprints throw {@link
+     * IllegalStateException}, saying that the pool has been emptied. From within a callback, this
+     * takes effect when the call that made the callback has returned.
      */
     public native void pa();
 

@@ -17,10 +17,10 @@
  *
  * <p>Every method but the creators and {@link #pa} throws {@link NullPointerException} while the
  * object has no sprite, as does any method that is given a null or destroyed object, or a null
- * array that it needs. A sprite whose pool has been emptied draws nothing.
+ * array that it needs. A sprite whose pool has been destroyed draws nothing.
  */
 public class na {
-    /** The address of the native sprite, or 0. Only the library may change it. */
+    /** The address of the native peer, or 0 if there is none. Only the library writes it. */
     long nativeid;
 
     /**
@@ -32,8 +32,7 @@ public class na {
      * @param width stored columns, 0 or more
      * @param height stored rows, 0 or more
      * @throws IllegalArgumentException for a negative size
-     * @throws IllegalStateException if the pool has been emptied
-     * @throws OutOfMemoryError if the pool can not hold the pixels
+     * @throws OutOfMemoryError if the pool can't hold the pixels
      * @throws RuntimeException if the pool has been destroyed
      */
     public native void M(c toolkit, k pool, int width, int height);
@@ -49,8 +48,7 @@ public class na {
      * @param width stored columns, 0 or more
      * @param height stored rows, 0 or more
      * @throws IllegalArgumentException for a negative size, or rows that leave the array
-     * @throws IllegalStateException if the pool has been emptied
-     * @throws OutOfMemoryError if the pool can not hold the pixels
+     * @throws OutOfMemoryError if the pool can't hold the pixels
      * @throws RuntimeException if the pool has been destroyed
      */
     public native void JA(c toolkit, k pool, int[] pixels, int offset, int scan, int width,
@@ -67,8 +65,7 @@ public class na {
      * @param width stored columns, 0 or more
      * @param height stored rows, 0 or more
      * @throws IllegalArgumentException for a negative size, or a rectangle that leaves the target
-     * @throws IllegalStateException if the pool has been emptied
-     * @throws OutOfMemoryError if the pool can not hold the pixels
+     * @throws OutOfMemoryError if the pool can't hold the pixels
      * @throws RuntimeException if the pool has been destroyed
      */
     public native void BA(c toolkit, k pool, int x, int y, int width, int height);
@@ -130,9 +127,9 @@ public class na {
      *
      * @param x target column of the frame's left edge
      * @param y target row of the frame's top edge
-     * @param preblend 0 tint, 1 none or 2 mix
+     * @param preblend 0 to tint, 1 for none, 2 to mix
      * @param colour 0xAARRGGBB, for the tint or the mix
-     * @param blend 0 store, 1 transparency or 2 add
+     * @param blend 0 to store, 1 to blend, 2 to add
      * @throws IllegalStateException if the toolkit is busy
      * @throws IllegalArgumentException for an unknown mode, if any of the sprite is inside the clip
      */
@@ -146,7 +143,7 @@ public class na {
      * @param y target row of the frame's top edge
      * @param shape the span clip
      * @param clipX where the shape's column 0 lies
-     * @param clipY the target row of the shape's first run
+     * @param clipY the target row of the shape's row 0
      * @throws IllegalStateException if the toolkit is busy and the sprite was created as a copy of
      *     the target
      */
@@ -161,9 +158,9 @@ public class na {
      * @param y top row of the rectangle
      * @param w width of the rectangle; 0 or less draws nothing
      * @param h height of the rectangle; 0 or less draws nothing
-     * @param preblend 0 tint, 1 none or 2 mix
+     * @param preblend 0 to tint, 1 for none, 2 to mix
      * @param colour 0xAARRGGBB, for the tint or the mix
-     * @param blend 0 store, 1 transparency or 2 add
+     * @param blend 0 to store, 1 to blend, 2 to add
      * @throws IllegalStateException if the toolkit is busy
      * @throws IllegalArgumentException for an unknown mode, if any of the sprite is inside the clip
      */
@@ -178,9 +175,9 @@ public class na {
      * @param y target row of the frame's top edge
      * @param w width of the rectangle; 0 or less draws nothing
      * @param h height of the rectangle; 0 or less draws nothing
-     * @param preblend 0 tint, 1 none or 2 mix
+     * @param preblend 0 to tint, 1 for none, 2 to mix
      * @param colour 0xAARRGGBB, for the tint or the mix
-     * @param blend 0 store, 1 transparency or 2 add
+     * @param blend 0 to store, 1 to blend, 2 to add
      * @throws IllegalArgumentException for an unknown mode, if any of the sprite is inside the clip
      */
     public native void XA(int x, int y, int w, int h, int preblend, int colour, int blend);
@@ -199,9 +196,9 @@ public class na {
      * @param y1 target row of the frame's top-right corner
      * @param x2 target column of the frame's bottom-left corner
      * @param y2 target row of the frame's bottom-left corner
-     * @param preblend 0 tint, 1 none or 2 mix
+     * @param preblend 0 to tint, 1 for none, 2 to mix
      * @param colour 0xAARRGGBB, for the tint or the mix
-     * @param blend 0 store, 1 transparency or 2 add
+     * @param blend 0 to store, 1 to blend, 2 to add
      * @throws IllegalStateException if the toolkit is busy
      */
     public native void ta(float x0, float y0, float x1, float y1, float x2, float y2, int preblend,
@@ -219,7 +216,7 @@ public class na {
      * @param y2 target row of the frame's bottom-left corner
      * @param shape the span clip
      * @param clipX where the shape's column 0 lies
-     * @param clipY the target row of the shape's first run
+     * @param clipY the target row of the shape's row 0
      * @throws IllegalStateException if the toolkit is busy
      */
     public native void ja(float x0, float y0, float x1, float y1, float x2, float y2, g shape,
@@ -237,7 +234,7 @@ public class na {
      * @param scan elements from one row to the next; may be 0 or negative
      * @throws IllegalArgumentException for a negative size, or a rectangle that leaves the sprite
      *     or the array
-     * @throws IllegalStateException if the sprite's pool has been emptied
+     * @throws IllegalStateException if the sprite's pool has been destroyed
      */
     public native void P(int x, int y, int w, int h, int[] source, int offset, int scan);
 
@@ -253,7 +250,7 @@ public class na {
      * @param sourceY top row in the target
      * @throws IllegalArgumentException for a negative size, or a rectangle that leaves the sprite
      *     or the target
-     * @throws IllegalStateException if the sprite's pool has been emptied
+     * @throws IllegalStateException if the sprite's pool has been destroyed
      */
     public native void D(int x, int y, int w, int h, int sourceX, int sourceY);
 
@@ -266,7 +263,7 @@ public class na {
      * @param channel 0 red, 1 green, 2 blue, or 3 for 255 where the pixel is not 0 and 0 where it
      *     is; any other number changes nothing
      * @throws IllegalArgumentException if the stored pixels would leave the target
-     * @throws IllegalStateException if the sprite's pool has been emptied
+     * @throws IllegalStateException if the sprite's pool has been destroyed
      */
     public native void J(int x, int y, int channel);
 }

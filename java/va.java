@@ -13,10 +13,10 @@
  *
  * <p>Every method but {@link #sa} and {@link #pa} throws {@link NullPointerException} while the
  * object has no sprite, as does any method that is given a null or destroyed object, or a null
- * array that it needs. A sprite whose pool has been emptied draws nothing.
+ * array that it needs. A sprite whose pool has been destroyed draws nothing.
  */
 public class va {
-    /** The address of the native sprite, or 0. Only the library may change it. */
+    /** The address of the native peer, or 0 if there is none. Only the library writes it. */
     long nativeid;
 
     /**
@@ -32,8 +32,7 @@ public class va {
      * @param width stored columns, 0 or more
      * @param height stored rows, 0 or more
      * @throws IllegalArgumentException for a negative size, or rows that leave the array
-     * @throws IllegalStateException if the pool has been emptied
-     * @throws OutOfMemoryError if the pool can not hold the pixels
+     * @throws OutOfMemoryError if the pool can't hold the pixels
      */
     public native void sa(c toolkit, k pool, int[] palette, byte[] indices, int offset, int scan,
                           int width, int height);
@@ -92,9 +91,9 @@ public class va {
      *
      * @param x target column of the frame's left edge
      * @param y target row of the frame's top edge
-     * @param preblend 0 tint, 1 none or 2 mix
+     * @param preblend 0 to tint, 1 for none, 2 to mix
      * @param colour 0xAARRGGBB, for the tint or the mix
-     * @param blend 0 store, 1 transparency or 2 add
+     * @param blend 0 to store, 1 to blend, 2 to add
      * @throws IllegalStateException if the toolkit is busy
      * @throws IllegalArgumentException for an unknown mode, if any of the sprite is inside the clip
      */
@@ -108,7 +107,7 @@ public class va {
      * @param y target row of the frame's top edge
      * @param shape the span clip
      * @param clipX where the shape's column 0 lies
-     * @param clipY the target row of the shape's first run
+     * @param clipY the target row of the shape's row 0
      * @throws IllegalStateException if the toolkit is busy
      */
     public native void LA(int x, int y, g shape, int clipX, int clipY);
@@ -122,9 +121,9 @@ public class va {
      * @param y top row of the rectangle
      * @param w width of the rectangle; 0 or less draws nothing
      * @param h height of the rectangle; 0 or less draws nothing
-     * @param preblend 0 tint, 1 none or 2 mix
+     * @param preblend 0 to tint, 1 for none, 2 to mix
      * @param colour 0xAARRGGBB, for the tint or the mix
-     * @param blend 0 store, 1 transparency or 2 add
+     * @param blend 0 to store, 1 to blend, 2 to add
      * @throws IllegalStateException if the toolkit is busy
      * @throws IllegalArgumentException for an unknown mode, if any of the sprite is inside the clip
      */
@@ -139,9 +138,9 @@ public class va {
      * @param y target row of the frame's top edge
      * @param w width of the rectangle; 0 or less draws nothing
      * @param h height of the rectangle; 0 or less draws nothing
-     * @param preblend 0 tint, 1 none or 2 mix
+     * @param preblend 0 to tint, 1 for none, 2 to mix
      * @param colour 0xAARRGGBB, for the tint or the mix
-     * @param blend 0 store, 1 transparency or 2 add
+     * @param blend 0 to store, 1 to blend, 2 to add
      * @throws IllegalArgumentException for an unknown mode, if any of the sprite is inside the clip
      */
     public native void XA(int x, int y, int w, int h, int preblend, int colour, int blend);
@@ -159,9 +158,9 @@ public class va {
      * @param y1 target row of the frame's top-right corner
      * @param x2 target column of the frame's bottom-left corner
      * @param y2 target row of the frame's bottom-left corner
-     * @param preblend 0 tint, 1 none or 2 mix
+     * @param preblend 0 to tint, 1 for none, 2 to mix
      * @param colour 0xAARRGGBB, for the tint or the mix
-     * @param blend 0 store, 1 transparency or 2 add
+     * @param blend 0 to store, 1 to blend, 2 to add
      * @throws IllegalStateException if the toolkit is busy
      */
     public native void ta(float x0, float y0, float x1, float y1, float x2, float y2, int preblend,
@@ -179,7 +178,7 @@ public class va {
      * @param y2 target row of the frame's bottom-left corner
      * @param shape the span clip
      * @param clipX where the shape's column 0 lies
-     * @param clipY the target row of the shape's first run
+     * @param clipY the target row of the shape's row 0
      * @throws IllegalStateException if the toolkit is busy
      */
     public native void G(float x0, float y0, float x1, float y1, float x2, float y2, g shape,

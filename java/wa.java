@@ -4,9 +4,9 @@
  * and separate draws cover each other in the order of the calls.
  *
  * <p>A model draw reads the toolkit's camera, projection, fog and point lights, and lights the
- * model first if it is not lit. It throws {@code IllegalStateException} if the toolkit has no
- * camera or the model's pool was emptied, and {@code RuntimeException} with "numf invalid" or
- * "nump invalid" if a model in view has more faces or vertices than the renderer has room for. A
+ * model first if it is not lit. It throws {@link IllegalStateException} if the toolkit has no
+ * camera or the model's pool has been destroyed, and {@link RuntimeException} with "numf invalid"
+ * or "nump invalid" if a model in view has more faces or vertices than the renderer has room for. A
  * callback of the toolkit can't use the renderer or the model of the draw that it interrupts.
  *
  * <p>A face that crosses the near plane is cut there and shows no billboard; a model that takes
@@ -23,7 +23,7 @@
  * radius s / 2. Either is blended by its alpha.
  */
 public class wa {
-    /** The address of the native renderer; 0 before {@link #j} and after {@link #pa}. */
+    /** The address of the native peer, or 0 if there is none. Only the library writes it. */
     long nativeid;
 
     /**
@@ -37,7 +37,7 @@ public class wa {
      */
     public native void j(c toolkit, int faceCapacity, int pointCapacity);
 
-    /** Destroys the renderer. */
+    /** Destroys the renderer. Doing so twice is harmless. */
     public native void pa();
 
     /**
