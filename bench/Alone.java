@@ -25,16 +25,18 @@ final class Alone {
             row("slowest of 9 mode pairs, " + kind.name().toLowerCase() + " sprite",
                 () -> slowestModes(nuvo, kind));
         }
-        row("resident memory",
-            ()
-                    -> String.format("%.1f MB; under %d: %s", residentMegabytes, MEGABYTES_GOAL,
-                                     Bench.verdict(residentMegabytes < MEGABYTES_GOAL)));
+        row("resident memory", () -> memory(residentMegabytes));
     }
 
     private static void row(String name, Supplier<String> result) {
         if (Bench.wanted(name)) {
             System.out.printf("| %s | %s |%n", name, result.get());
         }
+    }
+
+    private static String memory(double megabytes) {
+        return String.format("%.1f MB; under %d: %s", megabytes, MEGABYTES_GOAL,
+                             Bench.verdict(megabytes < MEGABYTES_GOAL));
     }
 
     /** Nanoseconds for each of the draws, all of which must show. */
@@ -124,8 +126,7 @@ final class Alone {
         List<String> names = IntStream.range(0, Spans.count()).mapToObj(Spans::name).toList();
         Draw[] draws = new Draw[names.size()];
         Arrays.setAll(draws, spans::draw);
-        return slowest(names, race(spans, draws), names.indexOf(Spans.PLAIN),
-                       Target.WIDTH * Target.HEIGHT);
+        return slowest(names, race(spans, draws), names.indexOf(Spans.PLAIN), Target.PIXELS);
     }
 
     private static String slowestModes(Nuvo nuvo, Sprite.Kind kind) {

@@ -135,7 +135,7 @@ public final class Bench {
     }
 
     private static Work cover(String name, Function<Contender, Draw> draw) {
-        return new Work(name, Target.WIDTH * Target.HEIGHT, "pixels", draw);
+        return new Work(name, Target.PIXELS, "pixels", draw);
     }
 
     private static Work blit(String name, Sprite sprite) {

@@ -1,5 +1,4 @@
 import java.util.Random;
-import java.util.stream.Stream;
 
 /** One workload, prepared for one contender. It has been drawn completely when it returns. */
 interface Draw {
@@ -14,12 +13,12 @@ interface Draw {
     void run(int number);
 
     private static Place[] places(Random random) {
-        return Stream
-                .generate(()
-                                  -> new Place(random.nextInt(Target.WIDTH - 512),
-                                               random.nextInt(Target.HEIGHT - 512)))
-                .limit(COUNT)
-                .toArray(Place[] ::new);
+        Place[] places = new Place[COUNT];
+        for (int i = 0; i < COUNT; i++) {
+            int x = random.nextInt(Target.WIDTH - 512), y = random.nextInt(Target.HEIGHT - 512);
+            places[i] = new Place(x, y);
+        }
+        return places;
     }
 
     interface Placed {

@@ -14,6 +14,7 @@ record Geometry(Look look, int[][] vertices, int[][] faces, int far, IntFunction
     /** Turned about y, in 16384ths of a turn, and then moved. */
     record Pose(int angle, int x, int y, int z) {}
 
+    static final int TURN = 16384;
     static final int FOCAL_LENGTH = 512, NEAR = 50;
     static final int FOG_COLOUR = 0x6080e0;
     static final int FOG_START = 264, FOG_END = 8; // units before the far plane
@@ -47,8 +48,8 @@ record Geometry(Look look, int[][] vertices, int[][] faces, int far, IntFunction
         int ringRadius = 750, tubeRadius = 300;
         int[][] vertices = new int[rings * sides][];
         Arrays.setAll(vertices, i -> {
-            double along = 2 * Math.PI * (i / sides) / rings,
-                   round = 2 * Math.PI * (i % sides) / sides;
+            double along = 2 * Math.PI * (i / sides) / rings;
+            double round = 2 * Math.PI * (i % sides) / sides;
             double radius = ringRadius + tubeRadius * Math.cos(round);
             return new int[] {(int) (radius * Math.cos(along)), (int) (radius * Math.sin(along)),
                               (int) (tubeRadius * Math.sin(round))};
@@ -73,10 +74,11 @@ record Geometry(Look look, int[][] vertices, int[][] faces, int far, IntFunction
         int z = size * FOCAL_LENGTH / pixelsAcross, reach = 50 * z / FOCAL_LENGTH;
         Random random = new Random(5);
         Pose[] poses = new Pose[Draw.COUNT];
-        Arrays.setAll(poses,
-                      i
-                      -> new Pose((i % 2 * 2 - 1) * random.nextInt(16384 / 12, 16384 / 6),
-                                  random.nextInt(-reach, reach), random.nextInt(-reach, reach), z));
+        for (int i = 0; i < poses.length; i++) {
+            int angle = (i % 2 * 2 - 1) * random.nextInt(TURN / 12, TURN / 6);
+            poses[i] = new Pose(angle, random.nextInt(-reach, reach), random.nextInt(-reach, reach),
+                                z);
+        }
         return new Geometry(Look.GOURAUD, vertices, faces, z + 2 * size, number -> poses[number]);
     }
 
@@ -84,8 +86,8 @@ record Geometry(Look look, int[][] vertices, int[][] faces, int far, IntFunction
         int[][] faces = new int[2 * columns * rows][];
         for (int i = 0; i < columns * rows; i++) {
             int column = i / rows, row = i % rows;
-            int first = vertexAt.applyAsInt(column, row),
-                opposite = vertexAt.applyAsInt(column + 1, row + 1);
+            int first = vertexAt.applyAsInt(column, row);
+            int opposite = vertexAt.applyAsInt(column + 1, row + 1);
             faces[2 * i] = new int[] {first, vertexAt.applyAsInt(column, row + 1), opposite};
             faces[2 * i + 1] = new int[] {first, opposite, vertexAt.applyAsInt(column + 1, row)};
         }
@@ -98,10 +100,8 @@ record Geometry(Look look, int[][] vertices, int[][] faces, int far, IntFunction
 
     /** The same with only every nth face, from the given one on. */
     Geometry thinned(int first, int n) {
-        int[][] kept = IntStream.range(0, faces.length)
-                               .filter(i -> i % n == first)
-                               .mapToObj(i -> faces[i])
-                               .toArray(int[][] ::new);
+        int[][] kept = new int[(faces.length - first + n - 1) / n][];
+        Arrays.setAll(kept, i -> faces[first + i * n]);
         return new Geometry(look, vertices, kept, far, poses);
     }
 

@@ -45,7 +45,7 @@ final class Llvmpipe extends NativeTarget implements Contender {
         enable(depthTest, textured, geometry.look() == Geometry.Look.FOGGED);
         return number -> {
             Geometry.Pose pose = geometry.poses().apply(number);
-            draw(3 * geometry.faceCount(), pose.angle() * 360f / 16384, pose.x(), pose.y(),
+            draw(3 * geometry.faceCount(), pose.angle() * 360f / Geometry.TURN, pose.x(), pose.y(),
                  pose.z());
         };
     }

@@ -32,7 +32,7 @@ class NativeTarget implements Target {
 
     @Override
     public int[] pixels() {
-        int[] pixels = new int[WIDTH * HEIGHT];
+        int[] pixels = new int[PIXELS];
         target.get(0, pixels);
         return pixels;
     }

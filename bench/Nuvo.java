@@ -85,16 +85,16 @@ final class Nuvo implements Contender {
     Blitter blitter(Sprite sprite) {
         int size = sprite.size();
         switch (sprite.kind()) {
-        case ALPHA:
-            return withAlpha(sprite)::E;
-        case INDEXED:
-            va indexed = new va();
-            indexed.sa(toolkit, pool, Sprite.PALETTE, sprite.indices(), 0, size, size, size);
-            return indexed::E;
-        default:
-            q direct = new q();
-            direct.da(toolkit, pool, sprite.pixels(), 0, size, size, size);
-            return direct::E;
+            case ALPHA:
+                return withAlpha(sprite)::E;
+            case INDEXED:
+                va indexed = new va();
+                indexed.sa(toolkit, pool, Sprite.PALETTE, sprite.indices(), 0, size, size, size);
+                return indexed::E;
+            default:
+                q direct = new q();
+                direct.da(toolkit, pool, sprite.pixels(), 0, size, size, size);
+                return direct::E;
         }
     }
 
@@ -115,9 +115,9 @@ final class Nuvo implements Contender {
         na made = withAlpha(sprite);
         float sin = (float) (sprite.size() * Math.sin(radians));
         float cos = (float) (sprite.size() * Math.cos(radians));
-        return Draw.placed(
-                (x,
-                 y) -> made.ta(x + sin, y, x + sin + cos, y + sin, x, y + cos, UNTINTED, 0, BLEND));
+        return Draw.placed((x, y) -> {
+            made.ta(x + sin, y, x + sin + cos, y + sin, x, y + cos, UNTINTED, 0, BLEND);
+        });
     }
 
     @Override

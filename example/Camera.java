@@ -4,7 +4,7 @@ import java.util.Set;
 /** A camera that flies over the landscape, steered by the keys. */
 final class Camera {
     /** The library's angles are 16384ths of a turn. */
-    static final double UNITS_PER_RADIAN = 16384 / (2 * Math.PI);
+    private static final double UNITS_PER_RADIAN = 16384 / (2 * Math.PI);
 
     private static final double SPEED = 700;  // world units a second
     private static final int CLEARANCE = 320; // a tile that touches the near plane is not drawn
@@ -16,12 +16,12 @@ final class Camera {
     double tilt = 0.17;   // radians below the horizon
 
     private final Landscape landscape;
-    private final int[] seen = new int[3];
+    private final int[] seen = new int[3]; // a point as the camera sees it: across, down, depth
     private double altitude = 680;
 
     Camera(Landscape landscape) {
         this.landscape = landscape;
-        view.Y();
+        view.Y(); // creates the matrix
         steer(Set.of(), 0);
     }
 
@@ -38,8 +38,9 @@ final class Camera {
         int ground = Math.max(-landscape.groundY((int) x, (int) z), 0);
         altitude = limit(altitude + climb, ground + CLEARANCE, 1600);
 
-        view.IA((int) x, (int) -altitude, (int) z, (int) (-tilt * UNITS_PER_RADIAN),
-                (int) (heading * UNITS_PER_RADIAN), 0);
+        int pitch = (int) (-tilt * UNITS_PER_RADIAN), yaw = (int) (heading * UNITS_PER_RADIAN);
+        view.IA((int) x, /* y grows downward */ (int) -altitude, (int) z, pitch, yaw,
+                /* roll= */ 0);
     }
 
     /** Whether a tile is near enough to the view, which is halfWidth wide at depth 1, to draw. */

@@ -21,6 +21,7 @@ import javax.imageio.ImageIO;
  * <ol>
  *   <li>Demo: a window, and the loop that draws and flips;
  *   <li>{@link Scene}: the library's objects from creation to destruction, and one frame;
+ *   <li>{@link Camera}: a matrix, and the library's axes and angles;
  *   <li>{@link Textures}: answering the toolkit's callbacks;
  *   <li>{@link Landscape}: ground maps;
  *   <li>{@link Shape} and {@link Props}: models, their shadows and their animation;

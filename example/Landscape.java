@@ -8,8 +8,11 @@ final class Landscape implements AutoCloseable {
     static final int TILE = 128; // world units
     static final int TILES = 64; // each way
 
+    // A map's flags.
     private static final int TRANSLUCENT_WATER = 0x08;
     private static final int SHADOWS = 0x10;
+
+    private static final int SHORE_Y = -25, TREE_LINE_Y = -340; // where the grass begins and ends
 
     /** A triangle's corner: where it is in its tile, the ground's y there, and its texture. */
     private record Corner(int x, int z, int y, int texture) {}
@@ -45,6 +48,7 @@ final class Landscape implements AutoCloseable {
         return (int) Math.max(height + 600 * Math.max(dome * (v - 0.52) * 8, 0), -150);
     }
 
+    /** The outermost tiles are left out: the ground has no height on its two far edges. */
     static boolean hasTile(int x, int z) {
         return x > 0 && z > 0 && x < TILES - 1 && z < TILES - 1;
     }
@@ -52,7 +56,9 @@ final class Landscape implements AutoCloseable {
     /** Each corner has its own texture, and the library blends them across the triangle. */
     private Corner corner(int tileX, int tileZ, int right, int up) {
         int y = heights[tileX + right][tileZ + up];
-        int texture = y > -25 ? Textures.SAND : y > -340 ? Textures.GRASS : Textures.ROCK;
+        int texture = y > SHORE_Y       ? Textures.SAND
+                      : y > TREE_LINE_Y ? Textures.GRASS
+                                        : Textures.ROCK;
         return new Corner(right * TILE, up * TILE, y, texture);
     }
 
@@ -93,7 +99,8 @@ final class Landscape implements AutoCloseable {
         int[] textureSpans = each(corners, corner -> 2 * TILE);
         map.ta(x, z, each(corners, Corner::x), /* yOffsets= */ null, each(corners, Corner::z),
                /* sinkWeights= */ null, colours, /* mapColours= */ null,
-               each(corners, Corner::texture), textureSpans, 0, 0, 0, /* footprint= */ false);
+               each(corners, Corner::texture), textureSpans, /* weightColour= */ 0,
+               /* weightScale= */ 0, 0, /* footprint= */ false);
     }
 
     /** Textures are multiplied by this: white, but a deeper blue the further under water. */
@@ -129,13 +136,13 @@ final class Landscape implements AutoCloseable {
         water.U();
     }
 
-    /** Stamps a model's shadow, for a model that stands so high above the ground. */
-    void addShadow(d shadow, int x, int height, int z) {
-        land.H(shadow, x, -height, z, 0, 0);
+    /** Stamps a model's shadow, for a model that stands on the ground at (x, z). */
+    void addShadow(d shadow, int x, int z) {
+        land.H(shadow, x, /* y= */ 0, z, 0, 0);
     }
 
-    void removeShadow(d shadow, int x, int height, int z) {
-        land.ia(shadow, x, -height, z, 0, 0);
+    void removeShadow(d shadow, int x, int z) {
+        land.ia(shadow, x, /* y= */ 0, z, 0, 0);
     }
 
     void drawTile(wa renderer, int x, int z) {
@@ -150,7 +157,8 @@ final class Landscape implements AutoCloseable {
             Arrays.fill(row, (byte) 1);
         }
         for (da map : List.of(land, water)) {
-            renderer.S(map, 0, 0, pixelsPerTile << 8, first, first, last, last, marks);
+            renderer.S(map, /* left= */ 0, /* top= */ 0, pixelsPerTile << 8, first, first, last,
+                       last, marks);
         }
     }
 

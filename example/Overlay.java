@@ -8,9 +8,10 @@ final class Overlay implements AutoCloseable {
     private static final int UNTINTED = 1;
 
     private static final int PANEL = 0xb0202838;
+    private static final int MARGIN = 16; // pixels from the edges of the target
     private static final int MAP_RADIUS = 72;
     private static final int MAP_SCALE = 3; // pixels a tile
-    private static final int MAP_MARGIN = (Landscape.TILES - 2 * MAP_RADIUS / MAP_SCALE) / 2;
+    private static final int FIRST_TILE = (Landscape.TILES - 2 * MAP_RADIUS / MAP_SCALE) / 2;
 
     private final c toolkit;
     private final na cloud = new na();
@@ -25,7 +26,7 @@ final class Overlay implements AutoCloseable {
         makeArrow(pool);
         makeDisc(pool);
         font = new PixelFont(toolkit, pool);
-        map.N(toolkit, pool, 2 * MAP_RADIUS, 2 * MAP_RADIUS);
+        map.N(toolkit, pool, 2 * MAP_RADIUS, 2 * MAP_RADIUS); // blank
     }
 
     private void makeCloud(k pool) {
@@ -35,7 +36,7 @@ final class Overlay implements AutoCloseable {
             double density = 1.6 * Noise.at(u, v / 2, 6, 4) - 2.4 * Math.hypot(u - 0.5, v - 0.5);
             return Noise.mixColours(0x00fff0e0, 0xe0ffffff, 2 * density - 0.2);
         });
-        cloud.JA(toolkit, pool, pixels, 0, 256, 256, 64);
+        cloud.JA(toolkit, pool, pixels, /* offset= */ 0, /* scan= */ 256, 256, 64);
     }
 
     private void makeArrow(k pool) {
@@ -44,7 +45,7 @@ final class Overlay implements AutoCloseable {
             double aside = Math.abs(i % 32 - 15.5), down = i / 32;
             return aside < down * 0.4 && down < 24 + aside * 0.6 ? 0xffff4030 : 0;
         });
-        arrow.JA(toolkit, pool, pixels, 0, 32, 32, 32);
+        arrow.JA(toolkit, pool, pixels, /* offset= */ 0, /* scan= */ 32, 32, 32);
     }
 
     /** A span clip has one run of columns in each row. */
@@ -61,7 +62,7 @@ final class Overlay implements AutoCloseable {
     /** Draws the map once, with a sprite as the target. Another must be selected afterwards. */
     void paintMap(wa renderer, Landscape landscape) {
         toolkit.o(map);
-        landscape.drawTopView(renderer, MAP_MARGIN, Landscape.TILES - MAP_MARGIN, MAP_SCALE);
+        landscape.drawTopView(renderer, FIRST_TILE, Landscape.TILES - FIRST_TILE, MAP_SCALE);
     }
 
     /** One sprite at several sizes, all round the horizon, the first at a bearing in radians. */
@@ -75,30 +76,33 @@ final class Overlay implements AutoCloseable {
     }
 
     void drawMap(Camera camera, int width) {
-        int left = width - 2 * MAP_RADIUS - 16, top = 16;
-        toolkit.S(left + MAP_RADIUS, top + MAP_RADIUS, MAP_RADIUS + 4, PANEL, BLEND);
-        map.W(left, top, disc, left, top);
+        int left = width - 2 * MAP_RADIUS - MARGIN, top = MARGIN;
+        toolkit.S(left + MAP_RADIUS, top + MAP_RADIUS, MAP_RADIUS + 4, PANEL, BLEND); // a circle
+        map.W(left, top, disc, left, top); // the part of the sprite that is inside the span clip
 
-        // A turned sprite is placed by its top-left, top-right and bottom-left corners.
-        float x = (float) (left + (camera.x / Landscape.TILE - MAP_MARGIN) * MAP_SCALE);
+        float x = (float) (left + (camera.x / Landscape.TILE - FIRST_TILE) * MAP_SCALE);
         float y = (float) (top + 2 * MAP_RADIUS
-                           - (camera.z / Landscape.TILE - MAP_MARGIN) * MAP_SCALE);
-        float sin = 8 * (float) Math.sin(camera.heading),
-              cos = 8 * (float) Math.cos(camera.heading);
+                           - (camera.z / Landscape.TILE - FIRST_TILE) * MAP_SCALE);
+        drawArrow(x, y, camera.heading);
+    }
+
+    /** A turned sprite is placed by its top-left, top-right and bottom-left corners. */
+    private void drawArrow(float x, float y, double heading) {
+        float sin = 8 * (float) Math.sin(heading), cos = 8 * (float) Math.cos(heading);
         arrow.ta(x - cos + sin, y - sin - cos, x + cos + sin, y + sin - cos, x - cos - sin,
                  y - sin + cos, UNTINTED, 0, BLEND);
     }
 
     void drawStatistics(double millis, int triangles, int models, int height) {
         String pattern = "%.1f MS  %d TRIANGLES  %d MODELS";
-        drawLabel(String.format(Locale.ROOT, pattern, millis, triangles, models), 16);
-        drawLabel("WASD:MOVE  QE:HEIGHT  ARROWS:LOOK", height - 16 - PixelFont.SIZE);
+        drawLabel(String.format(Locale.ROOT, pattern, millis, triangles, models), MARGIN);
+        drawLabel("WASD:MOVE  QE:HEIGHT  ARROWS:LOOK", height - MARGIN - PixelFont.SIZE);
     }
 
     private void drawLabel(String text, int y) {
         int length = text.length() * PixelFont.ADVANCE;
-        toolkit.M(10, y - 6, length + 10, PixelFont.SIZE + 12, PANEL, BLEND);
-        font.draw(text, 16, y, 0xffffff);
+        toolkit.M(MARGIN - 6, y - 6, length + 10, PixelFont.SIZE + 12, PANEL, BLEND); // a rectangle
+        font.draw(text, MARGIN, y, 0xffffff);
     }
 
     @Override

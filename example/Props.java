@@ -38,7 +38,7 @@ final class Props implements AutoCloseable {
         plantTrees();
         raiseLamps();
         millAtRest = build(windmill(), Shape.ANIMATES);
-        mill.va(toolkit);
+        mill.va(toolkit); // empty, until it is copied into
         models.add(mill);
         place(mill, MILL_X, MILL_Z);
         Shape ball = new Shape().paint(WHITE, Textures.MARBLE).ball(90);
@@ -54,16 +54,18 @@ final class Props implements AutoCloseable {
     private Placed place(fa model, int x, int z) {
         ja placement = new ja();
         placement.Y();
-        placement.C(x, landscape.groundY(x, z), z);
+        placement.C(x, landscape.groundY(x, z), z); // a translation
         placed.add(new Placed(model, placement, x, z));
         return placed.get(placed.size() - 1);
     }
 
-    /** A shadow is a mask. Once stamped into the ground, it need not be kept. */
+    /**
+     * A shadow is a footprint, a mask of cells. Once stamped into the ground, it need not be kept.
+     */
     private void placeWithShadow(fa model, int x, int z) {
         place(model, x, z);
         d shadow = model.LA(null);
-        landscape.addShadow(shadow, x, 0, z);
+        landscape.addShadow(shadow, x, z);
         shadow.pa();
     }
 
@@ -97,9 +99,10 @@ final class Props implements AutoCloseable {
             int x = LAMPS[i][0], z = LAMPS[i][1], y = landscape.groundY(x, z) - 130;
             placeWithShadow(lamp, x, z);
             landscape.addLamp(x, y, z, LAMPLIGHT);
-            System.arraycopy(new int[] {x, y, z, 160, LAMPLIGHT}, 0, lights, 5 * i, 5);
+            int[] light = {x, y, z, /* radius= */ 160, LAMPLIGHT};
+            System.arraycopy(light, 0, lights, 5 * i, 5);
         }
-        toolkit.F(LAMPS.length, lights, new float[] {1, 1, 1, 1});
+        toolkit.F(LAMPS.length, lights, /* factors= */ new float[] {1, 1, 1, 1});
     }
 
     private static Shape windmill() {
@@ -116,26 +119,40 @@ final class Props implements AutoCloseable {
     }
 
     void animate(double seconds) {
-        // Animation changes vertices in place, so each frame starts from a fresh copy.
-        millAtRest.k(mill, /* cache= */ mill, Shape.ANIMATES | Shape.CASTS_SHADOW, false, true);
-        mill.e(SET_PIVOT, SAILS, 0, 0, 0, 0, false);
-        mill.e(TURN, SAILS, 0, 0, (int) (seconds * 1500), 0, false);
-        mill.ha();
+        turnSails((int) (seconds * 1500));
+        recastMillShadow();
+        hoverOrb(seconds);
+        flickerLamps(seconds);
+    }
 
-        landscape.removeShadow(millShadow, MILL_X, 0, MILL_Z);
+    /** Animation changes vertices in place, so each frame starts from a fresh copy. */
+    private void turnSails(int angle) {
+        millAtRest.k(mill, /* cache= */ mill, Shape.ANIMATES | Shape.CASTS_SHADOW,
+                     /* spareFaceTypes= */ false, /* prepare= */ true);
+        mill.e(SET_PIVOT, SAILS, 0, 0, 0, /* order= */ 0, /* normals= */ false);
+        mill.e(TURN, SAILS, 0, 0, /* about z */ angle, /* order= */ 0, /* normals= */ false);
+        mill.ha(); // ends the steps
+    }
+
+    private void recastMillShadow() {
+        landscape.removeShadow(millShadow, MILL_X, MILL_Z);
         d shadow = mill.LA(/* reuse= */ millShadow);
         if (millShadow != null && shadow != millShadow) {
-            millShadow.pa();
+            millShadow.pa(); // it was too small to be reused
         }
         millShadow = shadow;
-        landscape.addShadow(millShadow, MILL_X, 0, MILL_Z);
+        landscape.addShadow(millShadow, MILL_X, MILL_Z);
+    }
 
-        // What only moves as a whole needs no copy: its matrix does the work.
-        int hover = 260 + (int) (30 * Math.sin(seconds * 1.5));
-        orb.placement.s((int) (seconds * 2000));
-        orb.placement.J(ORB_X, landscape.groundY(ORB_X, ORB_Z) - hover, ORB_Z);
-        toolkit.ba((int) (seconds * 300));
+    /** What only moves as a whole needs no copy: its matrix does the work. */
+    private void hoverOrb(double seconds) {
+        int y = landscape.groundY(ORB_X, ORB_Z) - 260 - (int) (30 * Math.sin(seconds * 1.5));
+        orb.placement.s((int) (seconds * 2000)); // a turn about y,
+        orb.placement.J(ORB_X, y, ORB_Z);        // and then a move
+        toolkit.ba((int) (seconds * 300));       // scrolls its texture
+    }
 
+    private void flickerLamps(double seconds) {
         float[] flicker = new float[LAMPS.length];
         for (int i = 0; i < flicker.length; i++) {
             flicker[i] = (float) (0.5 + 0.5 * Noise.at(seconds / 4, i / 4.0, 16, 2));
@@ -148,7 +165,7 @@ final class Props implements AutoCloseable {
         for (Placed it : placed) {
             int dx = it.x / Landscape.TILE - tileX, dz = it.z / Landscape.TILE - tileZ;
             if (Math.abs(dx) + Math.abs(dz) == distance) {
-                renderer.VA(it.model, it.placement, /* screenBox= */ null, 0);
+                renderer.VA(it.model, it.placement, /* box= */ null, 0);
             }
         }
     }

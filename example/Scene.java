@@ -12,6 +12,7 @@ final class Scene implements AutoCloseable {
 
     private static final int NEAR = 50;
     private static final int FAR = 4200;
+    private static final int SUNLIGHT = 0xfff0dc;
     private static final int ZENITH = 0x5a90d8;
     private static final int HAZE = 0xe8d2b8;
 
@@ -29,27 +30,32 @@ final class Scene implements AutoCloseable {
     private double millisPerFrame;
 
     Scene() {
-        // The toolkit comes first, and every other object is made with it.
-        toolkit.OA(/* textureLock= */ this, 0, 0);
-        pool.ta(toolkit, /* capacity= */ 8 << 20);
-        toolkit.ta(pool);
-        canvas.ya(toolkit, null, 1, 1);
-        renderer.j(toolkit, /* faces= */ 2048, /* vertices= */ 2048);
-        toolkit.h(NEAR, FAR);
-        toolkit.ha(HAZE, 0, 0);
-
-        // The sun is baked into the ground and the models, so it is set before they are made. Its
-        // direction points at it, and y grows downward.
-        toolkit.la(0xfff0dc, 0.8f, 0.9f, -70, -55, 5);
-        toolkit.MA(1.1f);
-
+        createBasics();
+        setAtmosphere(); // the sun is baked into the ground and the models, so it comes before them
         landscape = new Landscape(toolkit, pool);
         props = new Props(toolkit, pool, landscape);
         landscape.finishBuilding();
         overlay = new Overlay(toolkit, pool);
         overlay.paintMap(renderer, landscape);
         camera = new Camera(landscape);
-        toolkit.va(camera.view);
+        toolkit.va(camera.view); // later changes to this matrix move the camera
+    }
+
+    /** An object is an empty shell until its creating method has run. The toolkit comes first. */
+    private void createBasics() {
+        toolkit.OA(/* textureLock= */ this, 0, 0);
+        pool.ta(toolkit, /* capacity= */ 8 << 20);
+        toolkit.ta(pool);
+        canvas.ya(toolkit, /* component= */ null, /* width= */ 1, /* height= */ 1);
+        renderer.j(toolkit, /* faces= */ 2048, /* vertices= */ 2048);
+    }
+
+    private void setAtmosphere() {
+        toolkit.h(NEAR, FAR);   // the depths that are drawn
+        toolkit.ha(HAZE, 0, 0); // fog in front of the far one
+        // The direction points at the sun, and y grows downward.
+        toolkit.la(SUNLIGHT, /* factor= */ 0.8f, /* backFactor= */ 0.9f, -70, -55, 5);
+        toolkit.MA(/* ambient= */ 1.1f);
     }
 
     /** Makes a new back buffer, to be shown in the component or, if that is null, only read. */
@@ -57,8 +63,8 @@ final class Scene implements AutoCloseable {
         width = newWidth;
         height = newHeight;
         canvas.b(component, width, height);
-        toolkit.ga(canvas);
-        toolkit.b(width / 2, height / 2, focalLength(), focalLength());
+        toolkit.ga(canvas);                                             // the target of all draws
+        toolkit.b(width / 2, height / 2, focalLength(), focalLength()); // the projection
     }
 
     private int focalLength() {
@@ -69,6 +75,7 @@ final class Scene implements AutoCloseable {
         drawFrame(seconds, EnumSet.allOf(Layer.class));
     }
 
+    /** The benchmark times the layers one by one. */
     void drawFrame(double seconds, Set<Layer> layers) {
         long start = System.nanoTime();
         if (layers.contains(Layer.MODELS)) {
@@ -80,20 +87,30 @@ final class Scene implements AutoCloseable {
         drawWorld(layers.contains(Layer.GROUND), layers.contains(Layer.MODELS));
         if (layers.contains(Layer.SPRITES)) {
             overlay.drawMap(camera, width);
-            overlay.drawStatistics(millisPerFrame, toolkit.Z(), toolkit.U(), height);
+            int triangles = toolkit.Z(), models = toolkit.U(); // reading a counter resets it
+            overlay.drawStatistics(millisPerFrame, triangles, models, height);
         }
         millisPerFrame += ((System.nanoTime() - start) / 1e6 - millisPerFrame) / 8;
     }
 
-    /** Two shaded triangles that fade into the colour of the fog, and clouds in front of them. */
+    /** A sky that fades into the colour of the fog, and clouds in front of it. */
     private void drawSky(double seconds) {
         int horizon = height / 2 - (int) (Math.tan(camera.tilt) * focalLength());
         int top = horizon - height / 3;
-        toolkit.M(0, 0, width, top, ZENITH, Overlay.STORE);
-        renderer.EA(0, top, width, top, 0, horizon, ZENITH, ZENITH, HAZE);
-        renderer.EA(width, top, width, horizon, 0, horizon, ZENITH, HAZE, HAZE);
-        toolkit.M(0, horizon, width, height - horizon, HAZE, Overlay.STORE);
+        fillRows(0, top, ZENITH);
+        shadeRows(top, horizon, ZENITH, HAZE);
+        fillRows(horizon, height, HAZE);
         overlay.drawClouds(seconds / 200 - camera.heading, focalLength(), width, horizon);
+    }
+
+    private void fillRows(int top, int bottom, int colour) {
+        toolkit.M(0, top, width, bottom - top, colour, Overlay.STORE);
+    }
+
+    /** Two triangles with a colour at each corner. */
+    private void shadeRows(int top, int bottom, int topColour, int bottomColour) {
+        renderer.EA(0, top, width, top, 0, bottom, topColour, topColour, bottomColour);
+        renderer.EA(width, top, width, bottom, 0, bottom, topColour, bottomColour, bottomColour);
     }
 
     /**

@@ -93,7 +93,8 @@ final class Shape {
     /** A billboard: a sprite that always faces the camera, here in place of a face of its own. */
     Shape glow(int height, int radius, int hsl) {
         int at = vertex(0, height, 0);
-        billboards = new int[] {faces.size(), radius, radius, Textures.GLOW, TINT, ADD, 1, 0};
+        int face = faces.size(), replaces = 1, label = 0;
+        billboards = new int[] {face, radius, radius, Textures.GLOW, TINT, ADD, replaces, label};
         faces.add(new Face(at, at, at, FLAT, hsl, Textures.NONE, -1));
         return this;
     }
@@ -117,12 +118,14 @@ final class Shape {
                 vertices.size(), /* drawn= */ vertices.size(),
                 ints(vertices, Vertex::x), ints(vertices, Vertex::y), ints(vertices, Vertex::z),
                 ints(vertices, Vertex::group), /* vertexMasks= */ null,
-                faces.size(), shorts(faces, Face::a), shorts(faces, Face::b), shorts(faces, Face::c),
+                faces.size(),
+                shorts(faces, Face::a), shorts(faces, Face::b), shorts(faces, Face::c),
                 bytes(faces, Face::type), /* priorities= */ null, /* alphas= */ null,
-                bytes(faces, Face::mapping), shorts(faces, Face::colour), shorts(faces, Face::texture),
+                bytes(faces, Face::mapping),
+                shorts(faces, Face::colour), shorts(faces, Face::texture),
                 /* faceLabels= */ null, /* priority= */ (byte) -1, /* faceMasks= */ null,
-                mappings.size(), bytes(mappings, Mapping::kind),
-                shorts(mappings, Mapping::p), shorts(mappings, Mapping::m), shorts(mappings, Mapping::n),
+                mappings.size(), bytes(mappings, Mapping::kind), shorts(mappings, Mapping::p),
+                shorts(mappings, Mapping::m), shorts(mappings, Mapping::n),
                 ints(mappings, Mapping::scale1), ints(mappings, Mapping::scale2),
                 ints(mappings, Mapping::scale3), noTurns, noTurns, noOffsets, noOffsets, noOffsets,
                 /* exportIndices= */ null, 0, 0,

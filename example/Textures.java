@@ -34,46 +34,61 @@ final class Textures extends c {
         for (int i = 0; i < texels.length; i++) {
             texels[i] = texel(id, (i % SIZE + 0.5) / SIZE, (i / SIZE + 0.5) / SIZE);
         }
-        A(id, /* colourBlend= */ 0, /* brighten= */ 0, /* opaque= */ id != SAIL && id != GLOW,
-          /* texelAlpha= */ id == GLOW, /* hidden= */ false, /* scrollU= */ 0,
-          /* scrollV= */ id == MARBLE ? 1 : 0, id == WATER ? KIND_WATER : KIND_ORDINARY,
-          MAP_COLOURS[id], /* rasterMode= */ 0, /* wrapU= */ true, /* wrapV= */ true, texels);
+        A(id, /* colourBlend= */ 0, /* brighten= */ 0, isOpaque(id), hasTexelAlpha(id),
+          /* hidden= */ false, /* scrollU= */ 0, scrollV(id), kind(id), MAP_COLOURS[id],
+          /* rasterMode= */ 0, /* wrapU= */ true, /* wrapV= */ true, texels);
         return true;
     }
 
     /** Only its description is wanted, which {@link #R} gives more cheaply than {@link #A}. */
     @Override
     protected boolean k(short id) {
-        R(id, 0, 0, id != SAIL && id != GLOW, id == GLOW, false, 0, id == MARBLE ? 1 : 0,
-          id == WATER ? KIND_WATER : KIND_ORDINARY, MAP_COLOURS[id], 0, true, true);
+        R(id, 0, 0, isOpaque(id), hasTexelAlpha(id), false, 0, scrollV(id), kind(id),
+          MAP_COLOURS[id], 0, true, true);
         return true;
+    }
+
+    private static boolean isOpaque(int id) {
+        return id != SAIL && id != GLOW;
+    }
+
+    private static boolean hasTexelAlpha(int id) {
+        return id == GLOW;
+    }
+
+    private static int scrollV(int id) {
+        return id == MARBLE ? 1 : 0;
+    }
+
+    private static int kind(int id) {
+        return id == WATER ? KIND_WATER : KIND_ORDINARY;
     }
 
     /** The colour at u and v, which run from 0 to 1. A texel of 0 is transparent. */
     private static int texel(int id, double u, double v) {
         double grain = Noise.at(u, v, 16, 3) * 2 - 0.5, blotches = Noise.at(u, v, 4, 5) * 2 - 0.5;
         switch (id) {
-        case SAND:
-            return Noise.mixColours(0xffd8bc84, 0xfffff0c4, (grain + blotches) / 2);
-        case GRASS:
-            return Noise.mixColours(0xff70a040, 0xffa4c458, (grain + blotches) / 2);
-        case ROCK:
-            return Noise.mixColours(0xff686064, 0xffe0d8d0, blotches);
-        case WATER:
-            return Noise.mixColours(0xff1470b0, 0xff58c0e0, blotches * blotches);
-        case LEAVES:
-            return Noise.mixColours(0xff205030, 0xff70b050, grain);
-        case BRICK:
-            boolean mortar = v * 8 % 1 < 0.15 || (u * 4 + (int) (v * 8) * 0.5) % 1 < 0.07;
-            return mortar ? 0xff988878 : Noise.mixColours(0xffe0c8a8, 0xfffff8e8, blotches);
-        case SAIL:
-            boolean lattice = u < 0.12 || u > 0.9 || v * 5 % 1 > 0.86;
-            return lattice ? 0xff906038 : v > 0.2 ? 0xfffff4e0 : 0;
-        case MARBLE:
-            return Noise.mixColours(0xff6020c0, 0xffa0f0ff, Math.abs(Math.sin(blotches * 7)));
-        default:
-            double brightness = Math.pow(Math.max(1 - 2 * Math.hypot(u - 0.5, v - 0.5), 0), 2);
-            return Noise.mixColours(0x00000000, 0xffffffff, brightness);
+            case SAND:
+                return Noise.mixColours(0xffd8bc84, 0xfffff0c4, (grain + blotches) / 2);
+            case GRASS:
+                return Noise.mixColours(0xff70a040, 0xffa4c458, (grain + blotches) / 2);
+            case ROCK:
+                return Noise.mixColours(0xff686064, 0xffe0d8d0, blotches);
+            case WATER:
+                return Noise.mixColours(0xff1470b0, 0xff58c0e0, blotches * blotches);
+            case LEAVES:
+                return Noise.mixColours(0xff205030, 0xff70b050, grain);
+            case BRICK:
+                boolean mortar = v * 8 % 1 < 0.15 || (u * 4 + (int) (v * 8) * 0.5) % 1 < 0.07;
+                return mortar ? 0xff988878 : Noise.mixColours(0xffe0c8a8, 0xfffff8e8, blotches);
+            case SAIL:
+                boolean lattice = u < 0.12 || u > 0.9 || v * 5 % 1 > 0.86;
+                return lattice ? 0xff906038 : v > 0.2 ? 0xfffff4e0 : 0;
+            case MARBLE:
+                return Noise.mixColours(0xff6020c0, 0xffa0f0ff, Math.abs(Math.sin(blotches * 7)));
+            default: // GLOW
+                double brightness = Math.pow(Math.max(1 - 2 * Math.hypot(u - 0.5, v - 0.5), 0), 2);
+                return Noise.mixColours(0x00000000, 0xffffffff, brightness);
         }
     }
 }
