@@ -1,3 +1,4 @@
+#include "cpp/listof.h"
 #include "ground/groundmap.h"
 #include "ground/splitground.h"
 #include "raster/rastercontext.h"
@@ -25,7 +26,7 @@ std::string filled(const celltriangle& corners) {
     return picture;
 }
 
-TEST(footprint, fill) {
+TEST(footprint, fillswhatfacesupwithoutitslastrowandrightedge) {
     EXPECT_EQ(filled({{{0, 0}, {4, 0}, {0, 4}}}), "####.. ###... ##.... #..... ");
     EXPECT_EQ(filled({{{0, 0}, {0, 4}, {4, 0}}}), "...... ...... ...... ...... ");
     EXPECT_EQ(filled({{{1, 0}, {6, 2}, {0, 4}}}), "...... ###... ###### ###... ");
@@ -70,9 +71,9 @@ protected:
 
     const gridplace at{1, 2};
     const std::vector<i32> heights = slopes();
-    toolkit settings;
+    toolkit kit;
     poolref pool = std::make_shared<memorymanager>(1 << 16);
-    groundmap map{settings, *pool, {4, 5, 128, heights, heights}, 0};
+    groundmap map{kit, *pool, {4, 5, 128, heights, heights}, 0};
 };
 
 TEST_F(hillside, aviewslightisroundeddownateverystep) {
@@ -84,42 +85,38 @@ TEST_F(hillside, aviewslightisroundeddownateverystep) {
     EXPECT_EQ(record.relight(map, 0x7fc86102, 128, 50, tilehalf::whole), 0xeb6b04U);
 }
 
-template <class element>
-std::vector<element> all(const allocatedmemory<element>& array) {
-    return {array.span().begin(), array.span().end()};
-}
-
 TEST_F(hillside, acutmakesthreepieceswithrotatedtextures) {
     const complexground& tile = light(tilehalf::rightof);
-    EXPECT_EQ(all(tile.triangles), (std::vector<vertexindices>{{4, 5, 7}, {7, 6, 8}, {8, 4, 7}}));
-    EXPECT_EQ(all(tile.textureids), (std::vector<u16>{70, 71, 72, 71, 72, 70, 72, 70, 71}));
+    EXPECT_EQ(listof(tile.triangles),
+              (std::vector<vertexindices>{{4, 5, 7}, {7, 6, 8}, {8, 4, 7}}));
+    EXPECT_EQ(listof(tile.textureids), (std::vector<u16>{70, 71, 72, 71, 72, 70, 72, 70, 71}));
     for (int i = 0; i < tile.textureids.count(); ++i) {
         EXPECT_EQ(tile.texturescales[i].scale, 10 * tile.textureids[i]);
     }
-    EXPECT_EQ(all(tile.colours),
+    EXPECT_EQ(listof(tile.colours),
               (std::vector<pixel>{0x7f102030, 0x40f01007, 0x216b944a, 0x216b944a, 0x0800ff80,
                                   0x670c4d40, 0x670c4d40, 0x7f102030, 0x216b944a}));
-    EXPECT_EQ(all(tile.sinkweights), (std::vector<u16>{0, 0, 0, 0, 10, 200, 55, 120, 19}));
+    EXPECT_EQ(listof(tile.sinkweights), (std::vector<u16>{0, 0, 0, 0, 10, 200, 55, 120, 19}));
     EXPECT_EQ(tile.vertices[7].y, 33);
     EXPECT_EQ(tile.vertices[8].y, 19);
     // Rounding leaves the second cut point just beside the line.
     EXPECT_NE(tile.vertices[8].x - 128, tile.vertices[8].z - 256);
-    EXPECT_EQ(all(tile.halves),
+    EXPECT_EQ(listof(tile.halves),
               (std::vector{tilehalf::rightof, tilehalf::leftof, tilehalf::rightof}));
 }
 
 // Under the sanitizers this also shows that nothing is read or written outside a block.
-TEST(shadowmap, stripsofeverysize) {
+TEST(shadowmap, intensitymapsfittheirstripsateverysize) {
     constexpr int width = 3;
     constexpr int depth = 7;
     const std::vector<i32> heights((width + 1) * (depth + 1));
     for (const int tilesize : {1, 8, 128, 256}) {
         for (const int detailshift : {0, 3, 9}) {
             SCOPED_TRACE(testing::Message() << tilesize << " >> " << detailshift);
-            toolkit settings;
-            settings.detailshift = detailshift;
+            toolkit kit;
+            kit.detailshift = detailshift;
             const auto pool = std::make_shared<memorymanager>(1 << 22);
-            groundmap map(settings, *pool, {width, depth, tilesize, heights, heights}, GF_SHADOWS);
+            groundmap map(kit, *pool, {width, depth, tilesize, heights, heights}, GF_SHADOWS);
 
             // Larger than the map.
             const int columns = (width * tilesize >> detailshift) + 3;
@@ -129,7 +126,7 @@ TEST(shadowmap, stripsofeverysize) {
             mask.height = rows;
             fillbytes(mask.bytes.data(), 1, mask.bytes.count());
             map.shadowmap->add(mask, {-1, -1});
-            settings.detailshift = 1;
+            kit.detailshift = 1;
 
             std::vector<std::unique_ptr<complexground>> tiles;
             for (int i = 0; i < width * depth; ++i) {

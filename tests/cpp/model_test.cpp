@@ -1,5 +1,6 @@
 // What Java can't read of a model: the order of its faces, its texture coordinates, its normals
 // and lit colours, and which blocks it shares.
+#include "cpp/listof.h"
 #include "scene/animation.h"
 #include "scene/model.h"
 #include "scene/modelsource.h"
@@ -25,11 +26,6 @@ constexpr u32 everything = ~0U;
 template <class element>
 sourcearray<element> given(const std::vector<element>& elements) {
     return elements.empty() ? sourcearray<element>() : sourcearray<element>(elements);
-}
-
-template <class element>
-std::vector<element> listof(const allocatedmemory<element>& array) {
-    return {array.span().begin(), array.span().end()};
 }
 
 struct mapping {
@@ -59,11 +55,11 @@ struct restlesspool : memorymanager {
     void shake() { const allocatedmemory<u8> toolarge(*this, capacity()); }
 };
 
-struct modeltest : testing::Test, texturesource {
+struct models : testing::Test, texturesource {
     toolkit kit;
     std::shared_ptr<restlesspool> pool = std::make_shared<restlesspool>();
 
-    modeltest() {
+    models() {
         buildhsltable();
         buildsincostables();
         kit.texturecache = std::make_unique<texturecache>(*this);
@@ -187,7 +183,7 @@ pixel litred(u32 intensity, u32 alpha = 255, pixel rgb = hsltable[red]) {
 
 // ---- Construction
 
-TEST_F(modeltest, texturedfacescomefirstandbillboardsbringdroppedonesback) {
+TEST_F(models, texturedfacescomefirstandbillboardsbringdroppedonesback) {
     mesh from = numberedfaces(8);
     from.textures = {none,      wrapping, invisible, withtexelalpha,
                      undefined, clamping, none,      wrapping};
@@ -218,7 +214,7 @@ TEST_F(modeltest, texturedfacescomefirstandbillboardsbringdroppedonesback) {
     EXPECT_EQ(build(from).texturedfacecount, 0);
 }
 
-TEST_F(modeltest, arepeatisaslongasthespanthatdrawsitneeds) {
+TEST_F(models, arepeatisaslongasthespanthatdrawsitneeds) {
     mesh from = numberedfaces(4);
     from.textures = {wrapping, clamping, keyed, clamping};
     from.alpha = {0, 0, 0, 1};
@@ -233,7 +229,7 @@ TEST_F(modeltest, arepeatisaslongasthespanthatdrawsitneeds) {
     }
 }
 
-TEST_F(modeltest, mappingsgivetheworkedcoordinates) {
+TEST_F(models, mappingsgivetheworkedcoordinates) {
     constexpr std::array<u16, 3> up{0, 32767, 0};
     constexpr std::array<i32, 3> twiceround{0, 6400, 2048}; // and once in 100 units of length
     const struct {
@@ -272,7 +268,7 @@ TEST_F(modeltest, mappingsgivetheworkedcoordinates) {
     }
 }
 
-TEST_F(modeltest, aboxmapseachfacebythesideitlooksat) {
+TEST_F(models, aboxmapseachfacebythesideitlooksat) {
     // Six faces at one point, and a dropped one that still centres the box on the origin.
     const model made = build(
         {.vertices = {{20, 40, 60},
@@ -296,7 +292,7 @@ TEST_F(modeltest, aboxmapseachfacebythesideitlooksat) {
 
 // ---- Light
 
-TEST_F(modeltest, shadingformulasgivetheworkedvalues) {
+TEST_F(models, shadingformulasgivetheworkedvalues) {
     EXPECT_EQ(scaledhsl(red, 64), hsltable[red - 32]);
     EXPECT_EQ(scaledhsl(red, 0), hsltable[red - 62]);
     EXPECT_EQ(scaledhsl(red, 255), hsltable[red + 62]);
@@ -311,7 +307,7 @@ TEST_F(modeltest, shadingformulasgivetheworkedvalues) {
     EXPECT_EQ(directionallight(kit, {0, 0, 1, 1}, 0x808080), 0x101f08U);  // 0.5 - 0.25
 }
 
-TEST_F(modeltest, smoothfacesarelitpercornerandflatonesonce) {
+TEST_F(models, smoothfacesarelitpercornerandflatonesonce) {
     mesh from = corner();
     from.faces.insert(from.faces.end(), {{0, 1, 2}, {0, 0, 1}, {0, 1, 2}});
     from.types = {0, 0, 1, 1, 3};
@@ -340,7 +336,7 @@ TEST_F(modeltest, smoothfacesarelitpercornerandflatonesonce) {
     EXPECT_EQ(undivided.litcolours[0][0], litred(128));
 }
 
-TEST_F(modeltest, sharedlightsumsthenormalsofverticesthatmeet) {
+TEST_F(models, sharedlightsumsthenormalsofverticesthatmeet) {
     model front = build({});
     model side = build({.vertices = {{5, 0, 0}, {5, 0, 10}, {5, 10, 0}}});
     side.positions[2].y += 0.02F; // just too far
@@ -370,7 +366,7 @@ mesh wall(int count, int columns) {
     return made;
 }
 
-TEST_F(modeltest, sharedlightsumseverypairinorder) {
+TEST_F(models, sharedlightsumseverypairinorder) {
     using bits = std::array<u32, 4>;
     constexpr int count = 300;
     std::mt19937 random(5);
@@ -399,7 +395,7 @@ TEST_F(modeltest, sharedlightsumseverypairinorder) {
     }
 }
 
-TEST_F(modeltest, thelargestmodelssharetheirlightquickly) {
+TEST_F(models, thelargestmodelssharetheirlightquickly) {
     model a = build(wall(65535, 256));
     model b = build(wall(65535, 256));
     const std::clock_t start = std::clock();
@@ -408,7 +404,21 @@ TEST_F(modeltest, thelargestmodelssharetheirlightquickly) {
     EXPECT_EQ(b.smoothnormal(65534).w, 2);
 }
 
-TEST_F(modeltest, eacheditoutdatesonlywhatitshould) {
+void turnpointlit(model& m) {
+    m.flags = MF_POINTLIGHTS;
+    m.rotatey(8192);
+}
+
+void retexturewithoutcolours(model& m) {
+    m.fhsl.release();
+    m.retexture(wrapping, tinting);
+}
+
+void stepwithnormals(model& m) {
+    m.animate({animationop::turn, 4096, 0, 0, true}, {{0}});
+}
+
+TEST_F(models, eacheditoutdatesonlywhatitshould) {
     const struct {
         const char* name;
         void (*edit)(model&);
@@ -419,36 +429,16 @@ TEST_F(modeltest, eacheditoutdatesonlywhatitshould) {
         {"scale", [](model& m) { m.scale(128, 128, 128); }, false, true, true},
         {"mirror", [](model& m) { m.mirror(); }, false, false, true, {0, 0, 1, 1}},
         {"rotate", [](model& m) { m.rotatez(5); }, false, true, false},
-        {"point-lit",
-         [](model& m) {
-             m.flags = MF_POINTLIGHTS;
-             m.rotatey(8192);
-         },
-         false,
-         true,
-         true,
-         {0, 0, 1, 1}},
+        {"point-lit", turnpointlit, false, true, true, {0, 0, 1, 1}},
         {"x", [](model& m) { m.rotatexnormals(4096); }, true, true, true, {0, 1, 0, 1}},
         {"y", [](model& m) { m.rotateynormals(4096); }, false, false, true, {-1, 0, 0, 1}},
         {"z", [](model& m) { m.rotateznormals(4096); }, true, true, true},
         {"recolour", [](model& m) { m.recolour(1, 2); }, true, false, true},
         {"same tint", [](model& m) { m.retexture(wrapping, none); }, true, true, true},
         {"other tint", [](model& m) { m.retexture(wrapping, tinting); }, true, false, true},
-        {"no colours",
-         [](model& m) {
-             m.fhsl.release();
-             m.retexture(wrapping, tinting);
-         },
-         true, true, true},
+        {"no colours", retexturewithoutcolours, true, true, true},
         {"unlight", [](model& m) { m.unlight(); }, false, true, true},
-        {"step",
-         [](model& m) {
-             m.animate({animationop::turn, 4096, 0, 0, true}, {{0}});
-         },
-         true,
-         true,
-         true,
-         {0, 1, 0, 1}},
+        {"step", stepwithnormals, true, true, true, {0, 1, 0, 1}},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.name);
@@ -469,7 +459,7 @@ TEST_F(modeltest, eacheditoutdatesonlywhatitshould) {
 
 // ---- Animation of faces and billboards
 
-TEST_F(modeltest, faceandbillboardstepsreachtheirgroups) {
+TEST_F(models, faceandbillboardstepsreachtheirgroups) {
     mesh from = numberedfaces(3);
     from.alpha = {100, 100, 250};
     from.facelabels = {0, 2, 2};
@@ -525,7 +515,7 @@ std::string ownership(const model& copy, const model& source) {
     return letters;
 }
 
-TEST_F(modeltest, acopyownsjustwhatitsmaskcanchange) {
+TEST_F(models, acopyownsjustwhatitsmaskcanchange) {
     model source =
         build({.types = {0}, .textures = {wrapping}, .billboards = {0, 1, 1, 0, 0, 0, 0, 0}});
     const std::pair<u32, const char*> cases[] = {
@@ -555,7 +545,7 @@ TEST_F(modeltest, acopyownsjustwhatitsmaskcanchange) {
     }
 }
 
-TEST_F(modeltest, amodelandacacheholdtheworkedbytes) {
+TEST_F(models, amodelandacacheholdtheworkedbytes) {
     const u32 before = allocatedbytes;
     model source = build({.billboards = {0, 1, 1, 0, 0, 0, 0, 0}, .mask = FM_ANIMATE_COLOURS});
     // Positions; corners and colour; the billboard and its parameters.
@@ -571,7 +561,7 @@ TEST_F(modeltest, amodelandacacheholdtheworkedbytes) {
     EXPECT_TRUE(source.litcolours.isnull());
 }
 
-TEST_F(modeltest, acachewithameshofitsownkeepsarrayslongenough) {
+TEST_F(models, acachewithameshofitsownkeepsarrayslongenough) {
     model small = build({});
     model large = build(numberedfaces(9));
     model copy = empty();
@@ -581,9 +571,7 @@ TEST_F(modeltest, acachewithameshofitsownkeepsarrayslongenough) {
     EXPECT_GE(large.facenormals.count(), 9);
 }
 
-// ---- Merging
-
-TEST_F(modeltest, sparebillboardrecordsarecopiedandkept) {
+TEST_F(models, sparebillboardrecordsarecopiedandkept) {
     model two = build({.billboards = std::vector<i32>(16)});
     model one = build({.billboards = std::vector<i32>(8)});
     model copy, second, cache;
@@ -598,7 +586,9 @@ TEST_F(modeltest, sparebillboardrecordsarecopiedandkept) {
     EXPECT_EQ(second.billboardparams.count(), 2);
 }
 
-TEST_F(modeltest, amergekeepstexturedfacesanddrawnverticesinfront) {
+// ---- Merging
+
+TEST_F(models, amergekeepstexturedfacesanddrawnverticesinfront) {
     mesh first = numberedfaces(3);
     first.vertices.push_back({77, 0, 0});
     first.undrawn = 1;
@@ -630,14 +620,14 @@ TEST_F(modeltest, amergekeepstexturedfacesanddrawnverticesinfront) {
     EXPECT_TRUE(model(kit, *pool, std::array{&a, &a}).facepriorities.isnull());
 }
 
-TEST_F(modeltest, amergelightsasourcewithoutfacesbutnotanemptyone) {
+TEST_F(models, amergelightsasourcewithoutfacesbutnotanemptyone) {
     model faceless = build({.faces = {}});
     model empty;
     const model merged(kit, *pool, std::array{&faceless, &empty});
     EXPECT_EQ(faceless.vertexnormals.count(), 3);
 }
 
-TEST_F(modeltest, amergebeyondsixteenbitsisrefused) {
+TEST_F(models, amergebeyondsixteenbitsisrefused) {
     mesh manyfaces;
     manyfaces.faces.resize(32768, {0, 1, 2});
     mesh manyvertices;

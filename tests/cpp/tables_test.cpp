@@ -5,7 +5,7 @@
 namespace nuvo {
 namespace {
 
-TEST(tables, hslcolours) {
+TEST(tables, hslcolourshavetheworkedvalues) {
     buildhsltable();
     EXPECT_EQ(hsltable[0x0000], 0x000000U);
     EXPECT_EQ(hsltable[0x007f], 0xfefefeU);

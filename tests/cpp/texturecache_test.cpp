@@ -8,7 +8,7 @@ namespace nuvo {
 namespace {
 
 // Defines whatever is asked for, unless told to answer without defining.
-struct texturecachetest : testing::Test, texturesource {
+struct textures : testing::Test, texturesource {
     texturecache cache{*this};
     std::array<pixel, texturesize * texturesize> texels{};
     texturerecord record;
@@ -56,7 +56,7 @@ struct texturecachetest : testing::Test, texturesource {
     }
 };
 
-TEST_F(texturecachetest, evictstheleastrecentlyusedtexture) {
+TEST_F(textures, evictstheleastrecentlyusedtexture) {
     for (u16 id = 200; id < 400; ++id) {
         EXPECT_TRUE(misses(id));
     }
@@ -73,7 +73,7 @@ TEST_F(texturecachetest, evictstheleastrecentlyusedtexture) {
     EXPECT_TRUE(misses(2));
 }
 
-TEST_F(texturecachetest, arecordcomesfromitstextureifthatisresident) {
+TEST_F(textures, arecordcomesfromitstextureifthatisresident) {
     record.kind = 1;
     EXPECT_EQ(cache.getrecord(5)->kind, 1);
     record.kind = 2;
@@ -82,7 +82,7 @@ TEST_F(texturecachetest, arecordcomesfromitstextureifthatisresident) {
     EXPECT_EQ(cache.getrecord(5)->kind, 2);
 }
 
-TEST_F(texturecachetest, anidthatjavadoesnotdefinegivesnull) {
+TEST_F(textures, anidthatjavadoesnotdefinegivesnull) {
     EXPECT_FALSE(misses(notexture));
     for (const bool answer : {false, true}) {
         emptyanswer = answer;
@@ -92,7 +92,7 @@ TEST_F(texturecachetest, anidthatjavadoesnotdefinegivesnull) {
     EXPECT_EQ(requests, 4);
 }
 
-TEST_F(texturecachetest, scrollsonlywhatwasusedsincethelaststep) {
+TEST_F(textures, scrollsonlywhatwasusedsincethelaststep) {
     record.scrollu = 3;
     record.scrollv = -1;
     const textureentry* entry = cache.gettexture(1);
@@ -108,7 +108,7 @@ TEST_F(texturecachetest, scrollsonlywhatwasusedsincethelaststep) {
     }
 }
 
-TEST_F(texturecachetest, smoothstexelsovertheirnonzeroneighbours) {
+TEST_F(textures, smoothstexelsovertheirnonzeroneighbours) {
     std::mt19937 random(4);
     std::generate(texels.begin(), texels.end(), [&] { return random() % 3 == 0 ? random() : 0; });
     for (u16 flags = 0; flags < 8; ++flags) {

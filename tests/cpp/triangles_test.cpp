@@ -192,7 +192,7 @@ TEST_F(triangles, gouraudholdsthecolourofthenextcolumn) {
 }
 
 // One pixel of a triangle with one colour and one texel, worked out by hand.
-TEST_F(triangles, workedpixels) {
+TEST_F(triangles, eachstagegivestheworkedpixel) {
     struct worked {
         const char* variant;
         pixel texel, colour, target;
@@ -230,7 +230,7 @@ TEST_F(triangles, workedpixels) {
     }
 }
 
-TEST_F(triangles, workedaddresses) {
+TEST_F(triangles, eachaddressingreadstheworkedtexel) {
     for (int index = 0; index < texelcount; ++index) {
         textures[0][index] = 0x010101 + index; // modulating by white takes the ones off again
     }
@@ -394,7 +394,7 @@ TEST_F(dispatchers, forthegroundgobyflags) {
     }
 }
 
-TEST(submission, colours) {
+TEST(submission, mixedandshadedcolourshavetheworkedvalues) {
     EXPECT_EQ(lerpcolour(0xffffffff, 0, 0), 0xfefefeU);
     EXPECT_EQ(lerpcolour(0, 0xffffffff, 255), 0xfefefeU);
     EXPECT_EQ(lerpcolour(0x01ff40, 0x01ff80, 128), 0x00fd5fU); // each product is cut by itself

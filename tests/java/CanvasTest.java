@@ -9,6 +9,7 @@ import java.awt.Rectangle;
 import java.awt.Robot;
 import java.awt.Window;
 import java.awt.image.BufferedImage;
+import java.util.Arrays;
 import java.util.function.IntBinaryOperator;
 import org.junit.jupiter.api.Test;
 
@@ -42,7 +43,7 @@ class CanvasTest extends Stage {
 
     private void drawPattern(int w, int h) {
         int[] pixels = new int[w * h];
-        java.util.Arrays.setAll(pixels, i -> pattern(i % w, i / w));
+        Arrays.setAll(pixels, i -> pattern(i % w, i / w));
         toolkit.ga(canvas);
         toolkit.SA(0, 0, w, h, pixels, 0, w);
     }
@@ -110,7 +111,7 @@ class CanvasTest extends Stage {
     @Test
     void anImpossibleBufferIsRefusedAndTheOldOneStays() {
         toolkit.l(7);
-        assertThrows(IllegalArgumentException.class, () -> canvas.b(null, -1, 10));
+        assertIllegalArgument(() -> canvas.b(null, -1, 10));
         assertThrows(OutOfMemoryError.class, () -> canvas.b(null, 65536, 65536));
         assertEquals(7, pixel(99, 79));
 

@@ -39,7 +39,7 @@ class FaceDriverTest extends RendererStage {
     @Test
     void theRecordAndTheAlphaChooseHowATextureIsDrawn() {
         int modulated = mix(0, lit, 0x40);
-        int added = channelwise(lit, 0x404040, Integer::sum);
+        int added = eachChannel(lit, 0x404040, Integer::sum);
         Consumer<Texture> keyed = it -> it.opaque = false;
         assertRoute("opaque", 0, it -> {}, 0, modulated);
         assertRoute("solid kind", 0, keyed.andThen(it -> it.kind = 7), 0, modulated);
@@ -164,7 +164,7 @@ class FaceDriverTest extends RendererStage {
         toolkit.F(4, new int[] {0,   0, 312, 100, 0xff0000, 0, 0,    712, 100, 0xffffff, //
                                 120, 0, 352, 100, 0xff00ff, 0, -120, 352, 100, 0x008000},
                   new float[] {1, 1, 1, 1});
-        assertColour(channelwise(lit, (64 + 51) << 16 | 25 << 8 | 51, (c, k) -> c + (c * k >> 8)),
+        assertColour(eachChannel(lit, (64 + 51) << 16 | 25 << 8 | 51, (c, k) -> c + (c * k >> 8)),
                      colourAtFirstCorner(mesh.texture(-1).build(this)), 2, "four lights");
     }
 

@@ -10,6 +10,7 @@ import org.junit.jupiter.api.Test;
 import org.junit.jupiter.params.ParameterizedTest;
 import org.junit.jupiter.params.provider.CsvSource;
 
+/** Hardware faults: the library's reach Java, and the JVM keeps its own. */
 class FaultTest extends Stage {
     private static final String POINTER = "0x[0-9A-F]{16}";
 

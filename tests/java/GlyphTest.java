@@ -3,10 +3,13 @@ import static org.junit.jupiter.api.Assertions.assertArrayEquals;
 import java.util.Random;
 import org.junit.jupiter.api.Test;
 
+/** The two classes of font. */
 class GlyphTest extends Stage {
     private static final int COLOUR = 0x80123456;
 
     private enum Draw { PLAIN, CLIPPED, TURNED }
+
+    private final Random random = new Random(1);
 
     GlyphTest() {
         super(40, 30);
@@ -36,69 +39,69 @@ class GlyphTest extends Stage {
         assertArrayEquals(new int[] {3, 6, 2, 5, 1, 4}, toolkit.N(1, 1, 2, 3));
     }
 
-    @Test
-    void everyDrawMatchesAPixelByPixelReference() {
-        Random random = new Random(1);
-        for (int round = 0; round < 3000; round++) {
-            int w = 1 + random.nextInt(20), h = 1 + random.nextInt(20);
-            int dx = random.nextInt(-5, 5), dy = random.nextInt(-5, 5);
-            int x = random.nextInt(-10, width), y = random.nextInt(-10, height);
-            byte[] mask = new byte[w * h];
-            for (int i = 0; i < mask.length; i++) {
-                mask[i] = (byte) (random.nextBoolean() ? 0 : random.nextInt());
-            }
-            int[] palette = random.ints(random.nextInt(300)).toArray();
-            int[] starts = random.ints(25, -5, 20).toArray();
-            int[] lengths = random.ints(random.nextInt(15, 30), -3, 30).toArray();
-            int clipX = random.nextInt(-5, 10), clipY = random.nextInt(-5, 10);
-            int left = random.nextInt(10), top = random.nextInt(10);
-            int right = width - random.nextInt(10), bottom = height - random.nextInt(10);
-            Draw draw = Draw.values()[round % 3];
-            boolean indexed = random.nextBoolean(), mono = !indexed || random.nextBoolean();
+    /** A random glyph at a random place, in either class of font. */
+    private final class AnyGlyph {
+        final int w = 1 + random.nextInt(20), h = 1 + random.nextInt(20);
+        final int dx = random.nextInt(-5, 5), dy = random.nextInt(-5, 5);
+        final int x = random.nextInt(-10, width), y = random.nextInt(-10, height);
+        final byte[] mask = anyMask(random, w *h);
+        final int[] palette = random.ints(random.nextInt(300)).toArray();
+        final boolean indexed = random.nextBoolean(), mono = !indexed || random.nextBoolean();
 
-            int[] expected = random.ints(width * height).toArray();
-            toolkit.SA(0, 0, width, height, expected, 0, width);
-            toolkit.w(left, top, right, bottom);
-            for (int py = top; py < bottom; py++) {
-                for (int px = left; px < right; px++) {
-                    int u = draw == Draw.TURNED ? w - 1 - (py - y) : px - x - dx;
-                    int v = draw == Draw.TURNED ? px - x : py - y - dy;
-                    int row = py - clipY, column = px - clipX - (indexed ? left : 0);
-                    boolean inRun = row >= 0 && row < Math.min(starts.length, lengths.length)
-                                    && column >= starts[row] && column < starts[row] + lengths[row];
-                    if (u < 0 || u >= w || v < 0 || v >= h || (draw == Draw.CLIPPED && !inRun)) {
-                        continue;
-                    }
-                    int index = mask[v * w + u] & 0xff;
-                    if (index != 0) {
-                        expected[py * width + px] = mono                     ? COLOUR
-                                                    : index < palette.length ? palette[index]
-                                                                             : 0;
-                    }
-                }
+        /** What a pixel of the target should become. */
+        int over(int under, Draw draw, int px, int py) {
+            int u = draw == Draw.TURNED ? w - 1 - (py - y) : px - x - dx;
+            int v = draw == Draw.TURNED ? px - x : py - y - dy;
+            int index = u < 0 || u >= w || v < 0 || v >= h ? 0 : mask[v * w + u] & 0xff;
+            if (index == 0) {
+                return under;
             }
+            return mono ? COLOUR : index < palette.length ? palette[index] : 0;
+        }
 
-            g clip = newSpanClip(starts, lengths);
+        void draw(Draw draw, Spans spans) {
+            g clip = newSpanClip(spans.starts(), spans.lengths());
             if (indexed) {
                 h font = paletteFont(mask, palette, w, h, dx, dy);
-                if (draw == Draw.PLAIN) {
-                    font.g(0, x, y, COLOUR, mono);
-                } else if (draw == Draw.CLIPPED) {
-                    font.ma(0, x, y, COLOUR, mono, clip, clipX, clipY);
-                } else {
-                    font.za(0, x, y, COLOUR, mono);
+                switch (draw) {
+                case PLAIN -> font.g(0, x, y, COLOUR, mono);
+                case CLIPPED -> font.ma(0, x, y, COLOUR, mono, clip, spans.x(), spans.y());
+                case TURNED -> font.za(0, x, y, COLOUR, mono);
                 }
             } else {
                 b font = plainFont(pool, new byte[][] {mask}, new int[] {w}, new int[] {h},
                                    new int[] {dx}, new int[] {dy});
-                if (draw == Draw.PLAIN) {
-                    font.g(0, x, y, COLOUR, 0);
-                } else if (draw == Draw.CLIPPED) {
-                    font.w(0, x, y, COLOUR, 0, clip, clipX, clipY);
-                } else {
-                    font.za(0, x, y, COLOUR, 0);
+                switch (draw) {
+                case PLAIN -> font.g(0, x, y, COLOUR, 0);
+                case CLIPPED -> font.w(0, x, y, COLOUR, 0, clip, spans.x(), spans.y());
+                case TURNED -> font.za(0, x, y, COLOUR, 0);
                 }
             }
+        }
+    }
+
+    @Test
+    void everyDrawMatchesAPixelByPixelReference() {
+        for (int round = 0; round < 3000; round++) {
+            AnyGlyph glyph = new AnyGlyph();
+            Draw draw = Draw.values()[round % 3];
+            Spans spans = new Spans(random.ints(25, -5, 20).toArray(),
+                                    random.ints(random.nextInt(15, 30), -3, 30).toArray(),
+                                    random.nextInt(-5, 10), random.nextInt(-5, 10));
+            int left = random.nextInt(10), top = random.nextInt(10);
+            int right = width - random.nextInt(10), bottom = height - random.nextInt(10);
+
+            int[] expected = random.ints(width * height).toArray();
+            toolkit.SA(0, 0, width, height, expected, 0, width);
+            toolkit.w(left, top, right, bottom);
+            for (int y = top; y < bottom; y++) {
+                for (int x = left; x < right; x++) {
+                    if (draw != Draw.CLIPPED || spans.allow(glyph.indexed ? x - left : x, y)) {
+                        expected[y * width + x] = glyph.over(expected[y * width + x], draw, x, y);
+                    }
+                }
+            }
+            glyph.draw(draw, spans);
             assertFrame(expected, "round " + round);
         }
     }

@@ -1,19 +1,18 @@
 import static org.junit.jupiter.api.Assertions.assertEquals;
 import static org.junit.jupiter.api.Assertions.assertNotEquals;
-import static org.junit.jupiter.api.Assertions.assertThrows;
 import static org.junit.jupiter.api.Assertions.assertTrue;
 
 import java.util.Arrays;
 import java.util.List;
 import java.util.function.IntBinaryOperator;
 import java.util.function.IntUnaryOperator;
-import java.util.function.UnaryOperator;
 import org.junit.jupiter.api.BeforeEach;
 import org.junit.jupiter.api.Test;
 
 /** Tiles in perspective and in the top view. */
 class GroundDrawTest extends GroundStage {
     private static final int RAMP = 2, BLUE = 3, LAKE = 4, FOG = 0x2040c0;
+    private static final int SQUARES = 9;
 
     @BeforeEach
     void defineTextures() {
@@ -27,48 +26,50 @@ class GroundDrawTest extends GroundStage {
         return colourAt(SIZE + x, 2 * SIZE + z);
     }
 
-    @Test
-    void eachGroupMapsItsTexturesAcrossTheTile() {
+    /** The texel at (80, 16) of tile (1, 2). There, the triangle's second corner weighs 1/2. */
+    private void assertTexel(String name, Tile tile, int u, int v, int blue) {
         int white = colourOf(0, Tile.whole(SIZE).texture(PLAIN), 9, 9);
-        class Case {
-            // The texel at (80, 16) of tile (1, 2). There, the triangle's second corner weighs 1/2.
-            Case(String name, Tile tile, int u, int v, int blue) {
-                int expected =
-                        eachChannel(2 * u << 16 | 2 * v << 8 | blue, white, (a, b) -> a * b >> 8);
-                assertColour(expected, colourOf(0, tile, 80, 16), 4, name);
-            }
-        }
-        new Case("one", Tile.whole(SIZE).texture(RAMP), 80, 16, 0);
-        new Case("one, twice a tile", Tile.whole(SIZE).texture(RAMP).scale(64), 32, 32, 0);
-        new Case("one, over four tiles", Tile.whole(SIZE).texture(RAMP).scale(512), 52, 68, 0);
-        new Case("three", Tile.whole(SIZE).texture(RAMP, BLUE, RAMP), 40, 8, 128);
-        new Case("three scales", Tile.whole(SIZE).texture(RAMP).scale(0, 512, 0), 66, 42, 0);
+        int expected = eachChannel(2 * u << 16 | 2 * v << 8 | blue, white, (a, b) -> a * b >> 8);
+        assertColour(expected, colourOf(0, tile, 80, 16), 4, name);
     }
 
-    private static final List<UnaryOperator<Tile>> GROUPS =
-            List.of(t
-                    -> t.colour(Mesh.RED, Mesh.GREEN, Tile.WHITE),
-                    t
-                    -> t.texture(RAMP),
-                    t
-                    -> t.texture(RAMP, PLAIN, BLUE).scale(32, 64, 256),
-                    t
-                    -> t.colour(-1),
-                    t
-                    -> t.texture(RAMP).scale(48),
-                    t
-                    -> t.texture(BLUE, RAMP, PLAIN),
-                    t
-                    -> t.texture(LAKE).scale(200),
-                    t -> t.texture(PLAIN, RAMP, RAMP).scale(90), t -> t.texture(LAKE));
+    @Test
+    void eachGroupMapsItsTexturesAcrossTheTile() {
+        assertTexel("one", Tile.whole(SIZE).texture(RAMP), 80, 16, 0);
+        assertTexel("one, twice a tile", Tile.whole(SIZE).texture(RAMP).scale(64), 32, 32, 0);
+        assertTexel("one, over four tiles", Tile.whole(SIZE).texture(RAMP).scale(512), 52, 68, 0);
+        assertTexel("three", Tile.whole(SIZE).texture(RAMP, BLUE, RAMP), 40, 8, 128);
+        assertTexel("three scales", Tile.whole(SIZE).texture(RAMP).scale(0, 512, 0), 66, 42, 0);
+    }
 
+    /** The squares cover all six groups of triangles, out of order. One of them is hidden. */
     private static Tile addSquare(Tile tile, int i) {
-        return GROUPS.get(i).apply(tile.square(i % 3 * 40, i / 3 * 40, 40));
+        tile.square(i % 3 * 40, i / 3 * 40, 40);
+        switch (i) {
+            case 0:
+                return tile.colour(Mesh.RED, Mesh.GREEN, Tile.WHITE);
+            case 1:
+                return tile.texture(RAMP);
+            case 2:
+                return tile.texture(RAMP, PLAIN, BLUE).scale(32, 64, 256);
+            case 3:
+                return tile.colour(-1);
+            case 4:
+                return tile.texture(RAMP).scale(48);
+            case 5:
+                return tile.texture(BLUE, RAMP, PLAIN);
+            case 6:
+                return tile.texture(LAKE).scale(200);
+            case 7:
+                return tile.texture(PLAIN, RAMP, RAMP).scale(90);
+            default:
+                return tile.texture(LAKE);
+        }
     }
 
     private static Tile allGroups() {
         Tile tile = new Tile();
-        for (int i = 0; i < GROUPS.size(); i++) {
+        for (int i = 0; i < SQUARES; i++) {
             addSquare(tile, i);
         }
         return tile;
@@ -77,14 +78,14 @@ class GroundDrawTest extends GroundStage {
     @Test
     void aTriangleLooksTheSameWhateverElseItsTileHolds() {
         int[] expected = new int[width * height];
-        for (int i = 0; i < GROUPS.size(); i++) {
+        for (int i = 0; i < SQUARES; i++) {
             int[] alone = draw(newFlatMap(WATER, addSquare(new Tile(), i)));
             Arrays.setAll(expected, at -> expected[at] | alone[at]);
         }
         toolkit.Z();
         draw(newFlatMap(WATER, allGroups()));
         assertFrame(expected, "all groups in one tile");
-        assertEquals(WIDE * DEEP * 2 * (GROUPS.size() - 1), toolkit.Z());
+        assertEquals(WIDE * DEEP * 2 * (SQUARES - 1), toolkit.Z());
     }
 
     @Test
@@ -98,11 +99,11 @@ class GroundDrawTest extends GroundStage {
             Tile.whole(SIZE).texture(id).build(map, 0, 0);
             renderer.ka(map, 0, 0);
         }
-        textures.replaceAll((id, definition) -> () -> {
+        toolkit.onTexture = id -> {
             newSpanClip(new int[1 << 18], new int[0]);
-            assertThrows(IllegalStateException.class, () -> allGroups().build(map, 1, 1));
-            definition.run();
-        });
+            assertIllegalState(() -> allGroups().build(map, 1, 1));
+            return giveTexture(id);
+        };
         toolkit.l(0);
         renderer.ka(map, 1, 2);
         int[] first = toolkit.N(SIZE, SIZE, SIZE, SIZE);
@@ -179,9 +180,7 @@ class GroundDrawTest extends GroundStage {
         draw(map);
         assertEquals(0, toolkit.Z());
 
-        wa small = new wa();
-        small.j(toolkit, 0, 6);
-        destroyLater(small::pa);
+        wa small = newRenderer(0, 6);
         small.ka(map, 1, 1);
         assertRaises(RuntimeException.class, "nump invalid", () -> small.ka(map, 1, 2));
     }

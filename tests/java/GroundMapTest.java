@@ -4,10 +4,10 @@ import static org.junit.jupiter.api.Assertions.assertThrows;
 
 import java.util.ArrayList;
 import java.util.Arrays;
+import java.util.LinkedHashMap;
 import java.util.List;
 import java.util.Map;
 import org.junit.jupiter.api.Test;
-import org.junit.jupiter.api.function.Executable;
 
 /** Heights, the colours that building gives a tile, and what a map refuses. */
 class GroundMapTest extends GroundStage {
@@ -27,7 +27,7 @@ class GroundMapTest extends GroundStage {
 
     /** The colour table's entry, which the top view shows for a texture. */
     private int rgbOf(int hsl) {
-        toolkit.R((short) 9, 0, 0, true, false, false, 0, 0, 0, hsl, 0, false, false);
+        Texture.of(it -> it.flatColour = hsl).defineRecord(toolkit, 9);
         drawTopView(newFlatMap(0, Tile.whole(SIZE).texture(9)));
         return colourAt(10, 10);
     }
@@ -75,6 +75,14 @@ class GroundMapTest extends GroundStage {
         assertColour(expected, pixel(0, 199), 2, "at (96, 32)");
     }
 
+    /** Two corners of each triangle have texture 2, and the third the given one. */
+    private void assertOrangeTile(String name, int flags, int texture, int weight, int expected) {
+        Tile tile = Tile.whole(SIZE).colour(ORANGE).texture(2, texture, 2);
+        tile.weight(weight > 0 ? 10 : 0, weight).weightColour = 0x2040ff;
+        drawTopView(newFlatMap(flags, tile));
+        assertEquals(expected, colourAt(200, 300), name);
+    }
+
     @Test
     void texturesTintAndWeightsFadeTheColours() {
         int base = rgbOf(ORANGE & ~127 | 57);
@@ -82,34 +90,30 @@ class GroundMapTest extends GroundStage {
         int plain = eachChannel(lit(base, 0xffffff, 1), 0, (c, none) -> c * 255 >> 8);
         int faded = eachChannel(lit(base, 0xffffff, 1), 0x2040ff,
                                 (c, to) -> (c * 153 >> 8) + (to * 102 >> 8));
-        // With texel alpha, the top view shows the triangle's own colours.
-        toolkit.R((short) 2, 128, 64, true, true, false, 0, 0, 0, 0, 0, false, false);
-        class Case {
-            Case(String name, int flags, int texture, int weight, int expected) {
-                Tile tile = Tile.whole(SIZE).colour(ORANGE).texture(2, texture, 2);
-                tile.weight(weight > 0 ? 10 : 0, weight).weightColour = 0x2040ff;
-                drawTopView(newFlatMap(flags, tile));
-                assertEquals(expected, colourAt(200, 300), name);
-            }
-        }
-        new Case("tinted", 0, 2, 4, lit(tinted, 0xffffff, 1));
-        new Case("one corner untextured", 0, -1, 0, plain);
-        new Case("one texture without a record", 0, 3, 0, plain);
-        new Case("texel alpha refused", NO_TEXEL_ALPHA, 2, 0, plain);
-        new Case("weighted", 0, -1, 4, faded);
+        Texture tinting = new Texture();
+        tinting.colourBlend = 128;
+        tinting.brighten = 64;
+        tinting.texelAlpha = true; // so that the top view shows the triangle's own colours
+        tinting.defineRecord(toolkit, 2);
+        assertOrangeTile("tinted", 0, 2, 4, lit(tinted, 0xffffff, 1));
+        assertOrangeTile("one corner untextured", 0, -1, 0, plain);
+        assertOrangeTile("one texture without a record", 0, 3, 0, plain);
+        assertOrangeTile("texel alpha refused", NO_TEXEL_ALPHA, 2, 0, plain);
+        assertOrangeTile("weighted", 0, -1, 4, faded);
 
         int brightened = eachChannel(base, 0, (c, none) -> Math.min(c * 320 >> 8, 255));
         for (int kind : new int[] {4, 8}) {
-            toolkit.R((short) 2, 128, 64, true, true, false, 0, 0, kind, 0, 0, false, false);
-            new Case("water of kind " + kind, 0, 2, 0,
-                     lit(kind == 4 ? brightened : tinted, 0xffffff, 1));
+            tinting.kind = kind;
+            tinting.defineRecord(toolkit, 2);
+            assertOrangeTile("water of kind " + kind, 0, 2, 0,
+                             lit(kind == 4 ? brightened : tinted, 0xffffff, 1));
         }
     }
 
     @Test
     void aTileAsksForItsRecordsUnlessItIsWhollyHidden() {
         List<Integer> asked = new ArrayList<>();
-        toolkit.onRecord = id -> asked.add(id) && serve(records.get(id));
+        toolkit.onRecord = id -> asked.add(id) && giveRecord(id);
         for (int id = 2; id <= 5; id++) {
             defineTexture(id, 0, (u, v) -> 0);
         }
@@ -132,18 +136,18 @@ class GroundMapTest extends GroundStage {
         da map = newFlatMap(0, Tile.whole(SIZE));
         int[] before = draw(map);
         int bytes = toolkit.xa();
-        Map<String, Tile> refused =
-                Map.of("too many triangles", separateTriangles(86), "too many vertices",
-                       separateTriangles(85), "x outside", Tile.whole(SIZE).with(t -> t.x[5] = 129),
-                       "z outside", Tile.whole(SIZE).with(t -> t.z[0] = -1), "part of a triangle",
-                       Tile.whole(SIZE).with(t -> t.x = new int[4]), "short colours",
-                       Tile.whole(SIZE).with(t -> t.colours = new int[5]), "empty scales",
-                       Tile.whole(SIZE).with(t -> t.textureScales = new int[0]));
+        Map<String, Tile> refused = new LinkedHashMap<>();
+        refused.put("too many triangles", separateTriangles(86));
+        refused.put("too many vertices", separateTriangles(85));
+        refused.put("x outside", Tile.whole(SIZE).with(t -> t.x[5] = 129));
+        refused.put("z outside", Tile.whole(SIZE).with(t -> t.z[0] = -1));
+        refused.put("part of a triangle", Tile.whole(SIZE).with(t -> t.x = new int[4]));
+        refused.put("short colours", Tile.whole(SIZE).with(t -> t.colours = new int[5]));
+        refused.put("empty scales", Tile.whole(SIZE).with(t -> t.textureScales = new int[0]));
         refused.forEach((name, tile) -> {
             assertThrows(IllegalArgumentException.class, () -> tile.build(map, 1, 2), name);
         });
-        assertThrows(NullPointerException.class,
-                     () -> Tile.whole(SIZE).with(t -> t.textureIds = null).build(map, 1, 2));
+        assertNullPointer(() -> Tile.whole(SIZE).with(t -> t.textureIds = null).build(map, 1, 2));
         new Tile().build(map, 1, 2);
         draw(map);
         assertFrame(before, "after the refusals");
@@ -160,40 +164,26 @@ class GroundMapTest extends GroundStage {
         da map = newFlatMap(0);
         int[][] good = grid(2, 3, (x, z) -> 0);
         byte[][] marks = new byte[5][5];
-        List<Executable> outOfRange = List.of(
-                ()
-                        -> new da().GA(toolkit, pool, 0, 3, good, good, SIZE, 0, 0),
-                ()
-                        -> new da().GA(toolkit, pool, 3, 3, good, good, SIZE, 0, 0),
-                ()
-                        -> new da().GA(toolkit, pool, 2, Integer.MAX_VALUE, good, good, SIZE, 0, 0),
-                ()
-                        -> new da().GA(toolkit, pool, 2, 3, good, new int[3][3], SIZE, 0, 0),
-                ()
-                        -> map.oa(WIDE + 1, 0),
-                ()
-                        -> map.m(0, DEEP + 1, 1),
-                ()
-                        -> map.q(WIDE, 0, null),
-                ()
-                        -> Tile.whole(SIZE).build(map, 0, DEEP),
-                ()
-                        -> renderer.ka(map, -1, 0),
-                ()
-                        -> renderer.S(map, 0, 0, 256, 0, 0, WIDE + 1, 1, marks),
-                ()
-                        -> renderer.S(map, 0, 0, 256, 0, -1, 1, 1, marks),
-                ()
-                        -> renderer.S(map, 0, 0, 256, 0, 0, 2, 2, new byte[1][2]),
+        assertIllegalArgument(() -> new da().GA(toolkit, pool, 0, 3, good, good, SIZE, 0, 0));
+        assertIllegalArgument(() -> new da().GA(toolkit, pool, 3, 3, good, good, SIZE, 0, 0));
+        assertIllegalArgument(
+                () -> new da().GA(toolkit, pool, 2, Integer.MAX_VALUE, good, good, SIZE, 0, 0));
+        assertIllegalArgument(
+                () -> new da().GA(toolkit, pool, 2, 3, good, new int[3][3], SIZE, 0, 0));
+        assertIllegalArgument(() -> map.oa(WIDE + 1, 0));
+        assertIllegalArgument(() -> map.m(0, DEEP + 1, 1));
+        assertIllegalArgument(() -> map.q(WIDE, 0, null));
+        assertIllegalArgument(() -> Tile.whole(SIZE).build(map, 0, DEEP));
+        assertIllegalArgument(() -> renderer.ka(map, -1, 0));
+        assertIllegalArgument(() -> renderer.S(map, 0, 0, 256, 0, 0, WIDE + 1, 1, marks));
+        assertIllegalArgument(() -> renderer.S(map, 0, 0, 256, 0, -1, 1, 1, marks));
+        assertIllegalArgument(() -> renderer.S(map, 0, 0, 256, 0, 0, 2, 2, new byte[1][2]));
+        assertIllegalArgument(
                 () -> renderer.S(map, 0, 0, 256, 0, 0, 2, 2, new byte[][] {{1, 1}, {1}}));
-        outOfRange.forEach(call -> assertThrows(IllegalArgumentException.class, call));
-        List<Executable> missing =
-                List.of(()
-                                -> new da().GA(toolkit, pool, 2, 3, good, new int[3][], SIZE, 0, 0),
-                        ()
-                                -> renderer.S(map, 0, 0, 256, 0, 0, 2, 2, new byte[2][]),
-                        () -> renderer.ka(null, 0, 0), () -> new da().R(0, 0));
-        missing.forEach(call -> assertThrows(NullPointerException.class, call));
+        assertNullPointer(() -> new da().GA(toolkit, pool, 2, 3, good, new int[3][], SIZE, 0, 0));
+        assertNullPointer(() -> renderer.S(map, 0, 0, 256, 0, 0, 2, 2, new byte[2][]));
+        assertNullPointer(() -> renderer.ka(null, 0, 0));
+        assertNullPointer(() -> new da().R(0, 0));
     }
 
     @Test
@@ -204,23 +194,18 @@ class GroundMapTest extends GroundStage {
         int bytes = toolkit.xa();
         map.U();
         assertEquals(bytes - 17 * (WIDE + 1) * (DEEP + 1), toolkit.xa());
-        List<Executable> building =
-                List.of(()
-                                -> Tile.whole(SIZE).build(map, 0, 0),
-                        () -> map.m(0, 0, 1), () -> map.la(1, 0, 0, 0, 100, 0, new int[9]));
-        building.forEach(call -> assertThrows(IllegalStateException.class, call));
+        assertIllegalState(() -> Tile.whole(SIZE).build(map, 0, 0));
+        assertIllegalState(() -> map.m(0, 0, 1));
+        assertIllegalState(() -> map.la(1, 0, 0, 0, 100, 0, new int[9]));
         draw(map);
         assertFrame(before, "without the build data");
 
         d footprint = keep(map.q(0, 0, null));
         pool.KA();
         pool = newPool(1 << 20);
-        List<Executable> using = List.of(
-                ()
-                        -> map.R(1, 1),
-                ()
-                        -> draw(map),
-                () -> drawTopView(map), () -> newFlatMap(SHADOWS).H(footprint, 0, 0, 0, 0, 0));
-        using.forEach(call -> assertThrows(IllegalStateException.class, call));
+        assertIllegalState(() -> map.R(1, 1));
+        assertIllegalState(() -> draw(map));
+        assertIllegalState(() -> drawTopView(map));
+        assertIllegalState(() -> newFlatMap(SHADOWS).H(footprint, 0, 0, 0, 0, 0));
     }
 }

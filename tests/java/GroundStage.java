@@ -1,5 +1,3 @@
-import static org.junit.jupiter.api.Assertions.assertEquals;
-
 import java.util.Arrays;
 import java.util.HashMap;
 import java.util.Map;
@@ -15,9 +13,9 @@ abstract class GroundStage extends Stage {
     static final int WATER = 0x08, SHADOWS = 0x10, NO_TEXEL_ALPHA = 0x20;
     static final int PLAIN = 1; // a white texture
 
-    final wa renderer = new wa();
-    // How to define each id when the toolkit asks for it.
-    final Map<Integer, Runnable> textures = new HashMap<>(), records = new HashMap<>();
+    wa renderer;
+    // The ids whose texels, and whose records, the toolkit can have.
+    final Map<Integer, Texture> textures = new HashMap<>(), records = new HashMap<>();
 
     GroundStage() {
         super(WIDE * SIZE, DEEP * SIZE);
@@ -25,13 +23,12 @@ abstract class GroundStage extends Stage {
 
     @BeforeEach
     void setUpGround() {
-        renderer.j(toolkit, 1000, 1000);
-        destroyLater(renderer::pa);
+        renderer = newRenderer(1000, 1000);
         camera.IA(width / 2, -ALTITUDE, height / 2, -4096, 0, 0);
         toolkit.la(0xffffff, 0, 0, 0, 1, 0);
         toolkit.MA(1);
-        toolkit.onTexture = id -> serve(textures.get(id));
-        toolkit.onRecord = id -> serve(records.get(id));
+        toolkit.onTexture = this::giveTexture;
+        toolkit.onRecord = this::giveRecord;
         defineTexture(PLAIN, 0, (u, v) -> 0xffffff);
     }
 
@@ -70,24 +67,22 @@ abstract class GroundStage extends Stage {
         return footprint;
     }
 
-    void defineTexture(int id, int kind, IntBinaryOperator texel) {
-        int[] texels = new int[128 * 128];
-        Arrays.setAll(texels, i -> texel.applyAsInt(i % 128, i / 128));
-        textures.put(id,
-                     ()
-                             -> toolkit.A((short) id, 0, 0, true, false, false, 0, 0, kind, 0, 0,
-                                          false, false, texels));
-        records.put(id,
-                    ()
-                            -> toolkit.R((short) id, 0, 0, true, false, false, 0, 0, kind, 0, 0,
-                                         false, false));
+    /** The toolkit gets it when it asks. */
+    void defineTexture(int id, int kind, IntBinaryOperator texels) {
+        Texture texture = new Texture();
+        texture.kind = kind;
+        texture.wrapU = texture.wrapV = false;
+        texture.texels = texels;
+        textures.put(id, texture);
+        records.put(id, texture);
     }
 
-    static boolean serve(Runnable definition) {
-        if (definition != null) {
-            definition.run();
-        }
-        return definition != null;
+    boolean giveTexture(int id) {
+        return textures.containsKey(id) && textures.get(id).define(toolkit, id);
+    }
+
+    boolean giveRecord(int id) {
+        return records.containsKey(id) && records.get(id).defineRecord(toolkit, id);
     }
 
     /** Clears the frame and draws the whole map. */
@@ -111,21 +106,5 @@ abstract class GroundStage extends Stage {
     /** Red, green and blue of the pixel that shows a point of the world. */
     int colourAt(int x, int z) {
         return pixel(x, height - 1 - z) & 0xffffff;
-    }
-
-    /** Combines two colours channel by channel. */
-    static int eachChannel(int a, int b, IntBinaryOperator mix) {
-        int mixed = 0;
-        for (int shift = 0; shift < 24; shift += 8) {
-            mixed |= mix.applyAsInt(a >> shift & 0xff, b >> shift & 0xff) << shift;
-        }
-        return mixed;
-    }
-
-    static void assertColour(int expected, int actual, int tolerance, String what) {
-        for (int shift = 0; shift < 24; shift += 8) {
-            assertEquals(expected >> shift & 0xff, actual >> shift & 0xff, tolerance,
-                         String.format("%s: %06x, not %06x", what, actual, expected));
-        }
     }
 }

@@ -1,6 +1,5 @@
 import static org.junit.jupiter.api.Assertions.assertEquals;
 import static org.junit.jupiter.api.Assertions.assertNotEquals;
-import static org.junit.jupiter.api.Assertions.assertThrows;
 
 import java.util.Arrays;
 import java.util.List;
@@ -177,12 +176,11 @@ class GroundViewTest extends GroundStage {
     void intensitiesGoToTheOldestFirstAndThe256thViewIsIgnored() {
         da map = newFlatMap(0, Tile.whole(SIZE).colour(DIM));
         map.DA(null);
-        assertThrows(IllegalArgumentException.class,
-                     () -> map.la(0, 192, -500, 320, 2112, RED, new int[14 * 32 + 11]));
+        assertIllegalArgument(() -> map.la(0, 192, -500, 320, 2112, RED, new int[14 * 32 + 11]));
         light(map, 0, RED, 1);
         light(map, 1, GREEN, 1);
-        assertThrows(IllegalArgumentException.class, () -> map.DA(new float[1]));
-        assertThrows(NullPointerException.class, () -> map.DA(null));
+        assertIllegalArgument(() -> map.DA(new float[1]));
+        assertNullPointer(() -> map.DA(null));
         map.DA(new float[] {0, 1});
         draw(map);
         assertEquals(GREEN, lightsAt(60, 30));

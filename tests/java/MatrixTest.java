@@ -1,10 +1,10 @@
 import static org.junit.jupiter.api.Assertions.assertArrayEquals;
 import static org.junit.jupiter.api.Assertions.assertEquals;
-import static org.junit.jupiter.api.Assertions.assertThrows;
 
 import java.util.function.Consumer;
 import org.junit.jupiter.api.Test;
 
+/** Matrices, seen through the points that they transform. */
 class MatrixTest extends Stage {
     private static final int QUARTER = 4096;
 
@@ -93,6 +93,6 @@ class MatrixTest extends Stage {
         assertRaises(NullPointerException.class, "", () -> camera.oa(null));
         assertRaises(NullPointerException.class, "", () -> camera.TA(camera, null));
         assertRaises(NullPointerException.class, "", () -> camera.ya(new ja()));
-        assertThrows(IllegalArgumentException.class, () -> camera.KA(0, 0, 0, new int[2]));
+        assertIllegalArgument(() -> camera.KA(0, 0, 0, new int[2]));
     }
 }

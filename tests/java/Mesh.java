@@ -1,4 +1,5 @@
 import java.util.Arrays;
+import java.util.function.Consumer;
 
 /**
  * Builds a model. The fields are the arguments of {@link fa#m}, so a test can set any of them,
@@ -156,8 +157,8 @@ final class Mesh {
     Mesh billboard(int halfWidth, int halfHeight, int texture, int preblend, int blend,
                    boolean replacesFace) {
         int count = billboards == null ? 0 : billboards.length / 8;
-        int[] record = {faceCount - 1, halfWidth, halfHeight,          texture,
-                        preblend,      blend,     replacesFace ? 1 : 0};
+        int face = faceCount - 1, replaces = replacesFace ? 1 : 0;
+        int[] record = {face, halfWidth, halfHeight, texture, preblend, blend, replaces};
         billboards = count == 0 ? new int[8] : Arrays.copyOf(billboards, 8 * (count + 1));
         System.arraycopy(record, 0, billboards, 7 * count, 7);
         for (int label = 0; label <= count; label++) {
@@ -175,7 +176,7 @@ final class Mesh {
     }
 
     /** Changes fields without leaving a chain of calls. */
-    Mesh with(java.util.function.Consumer<Mesh> change) {
+    Mesh with(Consumer<Mesh> change) {
         change.accept(this);
         return this;
     }

@@ -1,8 +1,8 @@
 import static org.junit.jupiter.api.Assertions.assertArrayEquals;
-import static org.junit.jupiter.api.Assertions.assertThrows;
 import static org.junit.jupiter.api.Assertions.assertTrue;
 
 import java.util.Arrays;
+import java.util.stream.IntStream;
 import org.junit.jupiter.api.BeforeEach;
 import org.junit.jupiter.api.Test;
 
@@ -13,10 +13,10 @@ class ModelAnimationTest extends Stage {
     private static final int[] ARM = {1};
 
     /** A quarter turn of x toward y, a translation of (1, 2, 3) and an offset of (10, 20). */
-    private static final int[] FRAME = {0,   -ONE,    0,       ONE,      0,       0, 0, 0, ONE, //
-                                        ONE, 2 * ONE, 3 * ONE, 10 * ONE, 20 * ONE};
+    private static final int[] FRAME =
+            IntStream.of(0, -1, 0, 1, 0, 0, 0, 0, 1, 1, 2, 3, 10, 20).map(i -> i * ONE).toArray();
 
-    private final wa renderer = new wa();
+    private wa renderer;
     private fa model;
 
     ModelAnimationTest() {
@@ -26,8 +26,7 @@ class ModelAnimationTest extends Stage {
     /** Vertex 0 is group 0; the others are group 1, and the last of them is not drawn. */
     @BeforeEach
     void buildModel() {
-        renderer.j(toolkit, 1, 3);
-        destroyLater(renderer::pa);
+        renderer = newRenderer(1, 3);
         Mesh mesh = Mesh.of(10, 20, 30, 110, 20, 30, 10, 220, 30).exportVertices();
         mesh.drawnVertexCount = 2;
         mesh.vertexLabels = new int[] {0, 1, 1};
@@ -136,8 +135,7 @@ class ModelAnimationTest extends Stage {
     void aShortFrameIsRefused() {
         for (int[] opAndLength : new int[][] {{MOVE, 8}, {TURN, 13}, {SCALE, 13}}) {
             int[] frame = new int[opAndLength[1]];
-            assertThrows(IllegalArgumentException.class,
-                         () -> model.W(opAndLength[0], ARM, 1, 1, 1, false, -1, frame));
+            assertIllegalArgument(() -> model.W(opAndLength[0], ARM, 1, 1, 1, false, -1, frame));
         }
         assertVertices(10, 20, 30, 110, 20, 30, 10, 220, 30);
     }

@@ -1,6 +1,5 @@
 import static org.junit.jupiter.api.Assertions.assertArrayEquals;
 import static org.junit.jupiter.api.Assertions.assertEquals;
-import static org.junit.jupiter.api.Assertions.assertThrows;
 
 import java.util.ArrayList;
 import java.util.List;
@@ -88,10 +87,7 @@ class ModelDrawTest extends RendererStage {
 
     /** One face for each pair of depth and priority, with its number as its texture id. */
     private fa layers(boolean withPriorities, int... pairs) {
-        toolkit.onRecord = id -> {
-            toolkit.R((short) id, 0, 0, true, false, false, 0, 0, 0, 0, 0, true, true);
-            return true;
-        };
+        defineRecordsOnRequest();
         Mesh mesh = new Mesh();
         for (int face = 0; face < pairs.length / 2; face++) {
             int depth = pairs[2 * face];
@@ -133,9 +129,8 @@ class ModelDrawTest extends RendererStage {
         fa model = layers(false, 0, 0, 30, 0, -30, 0, 0, 0, 1, 0);
         assertOrder(() -> draw(model), 1, 4, 0, 3, 2);
         // Points widen the range of depths, and one behind the near plane is left out.
-        assertOrder(()
-                            -> drawWithPoints(model, -200, 0, 0, 0, 900, 0, -500, 0), //
-                    102, 1, 4, 0, 3, 101, 2, 100);
+        Runnable withPoints = () -> drawWithPoints(model, -200, 0, 0, 0, 900, 0, -500, 0);
+        assertOrder(withPoints, 102, 1, 4, 0, 3, 101, 2, 100);
         // From 462 to 5512 a bucket is four units deep, so depths 512 and 513 share one.
         assertOrder(() -> drawWithPoints(model, 5000, 0), 100, 1, 0, 3, 4, 2);
     }
@@ -206,18 +201,15 @@ class ModelDrawTest extends RendererStage {
         define(1, texture -> texture.texels = (u, v) -> 0xff000000 | u << 17 | v << 9);
         Mesh mesh = square().texture(1).billboard(4, 4, 3, 1, 0, false);
         mesh.rectangle(0, 0, 30, 30, 9).texture(2).rectangle(-30, 0, 0, 30, -9);
-        toolkit.onRecord = id -> {
-            toolkit.R((short) id, 0, 0, true, false, false, 0, 0, 0, 0, 0, true, true);
-            return true;
-        };
+        defineRecordsOnRequest();
         fa model = mesh.build(this);
         int[] ballast = {1 << 20};
         toolkit.onTexture = id -> {
             // More than the pool has room for, so that it grows into another buffer.
             ballast[0] *= 2;
             newSpanClip(new int[ballast[0]], new int[ballast[0]]);
-            defineUnused(id, texture -> {});
-            assertThrows(IllegalStateException.class, () -> renderer.VA(model, instance, null, 0));
+            new Texture().define(toolkit, id);
+            assertIllegalState(() -> renderer.VA(model, instance, null, 0));
             return true;
         };
         draw(model);
@@ -230,26 +222,23 @@ class ModelDrawTest extends RendererStage {
     @Test
     void refusesWhatDoesNotFit() {
         fa model = square().build(this);
-        rendererFor(2, 4).VA(model, instance, null, 0);
+        newRenderer(2, 4).VA(model, instance, null, 0);
         assertRaises(RuntimeException.class, "numf invalid",
-                     () -> rendererFor(1, 4).VA(model, instance, null, 0));
+                     () -> newRenderer(1, 4).VA(model, instance, null, 0));
         assertRaises(RuntimeException.class, "nump invalid",
-                     () -> rendererFor(2, 3).VA(model, instance, null, 0));
-        assertThrows(IllegalArgumentException.class,
-                     () -> renderer.VA(model, instance, new int[5], 0));
+                     () -> newRenderer(2, 3).VA(model, instance, null, 0));
+        assertIllegalArgument(() -> renderer.VA(model, instance, new int[5], 0));
 
-        rendererFor(57344, 0);
-        assertThrows(IllegalArgumentException.class, () -> rendererFor(57345, 0));
-        assertThrows(IllegalArgumentException.class, () -> rendererFor(0, -1));
-        assertRaises(OutOfMemoryError.class, "native(SIA)", () -> rendererFor(0, 1 << 30));
+        newRenderer(57344, 0);
+        assertIllegalArgument(() -> newRenderer(57345, 0));
+        assertIllegalArgument(() -> newRenderer(0, -1));
+        assertRaises(OutOfMemoryError.class, "native(SIA)", () -> newRenderer(0, 1 << 30));
     }
 
     @Test
     void refusesToDrawWithoutACameraOrMemory() {
         fa model = square().build(this);
-        Toolkit bare = new Toolkit();
-        bare.OA(null, 0, 0);
-        destroyLater(bare::pa);
+        c bare = newBareToolkit();
         wa blind = new wa();
         blind.j(bare, 10, 10);
         destroyLater(blind::pa);
@@ -259,6 +248,6 @@ class ModelDrawTest extends RendererStage {
                      () -> renderer.T(bare, new fa[] {model}, instance, null, -1, 0));
 
         pool.KA();
-        assertThrows(IllegalStateException.class, () -> draw(model));
+        assertIllegalState(() -> draw(model));
     }
 }

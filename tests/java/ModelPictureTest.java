@@ -12,38 +12,31 @@ import org.junit.jupiter.api.Test;
 class ModelPictureTest extends Stage {
     private static final int SIZE = 256, QUADRANTS = 1, TINTED = 2;
 
-    private final wa renderer = new wa();
-    private ja place;
+    private wa renderer;
+    private ja instance;
 
     ModelPictureTest() {
         super(SIZE, SIZE);
     }
 
-    /** The texture is red and green above, blue and white below, with a dark grid. */
     @BeforeEach
     void setUpScene() {
-        renderer.j(toolkit, 2000, 2000);
-        destroyLater(renderer::pa);
-        place = newMatrix();
-        place.J(0, 0, 512);
+        renderer = newRenderer(2000, 2000);
+        instance = newMatrix();
+        instance.J(0, 0, 512);
         toolkit.la(0xffffff, 0.4f, 0.4f, -1, -1, -2);
         toolkit.MA(0.6f);
-        int[] colours = {0xffff0000, 0xff00ff00, 0xff0000ff, 0xffffffff};
-        int[] texels = new int[128 * 128];
-        Arrays.setAll(texels,
-                      i
-                      -> i % 32 < 2 || i / 128 % 32 < 2 ? 0xff202020
-                                                        : colours[i / (64 * 128) * 2 + i / 64 % 2]);
-        toolkit.onRecord = id -> {
-            int blend = id == TINTED ? 255 : 0;
-            toolkit.R((short) id, blend, 0, true, false, false, 0, 0, 0, 0, 0, true, true);
-            return true;
-        };
-        toolkit.onTexture = id -> {
-            int blend = id == TINTED ? 255 : 0;
-            toolkit.A((short) id, blend, 0, true, false, false, 0, 0, 0, 0, 0, true, true, texels);
-            return true;
-        };
+        toolkit.onRecord = id -> texture(id).defineRecord(toolkit, id);
+        toolkit.onTexture = id -> texture(id).define(toolkit, id);
+    }
+
+    /** Red and green above, blue and white below, with a dark grid. */
+    private static Texture texture(int id) {
+        int[][] colours = {{0xffff0000, 0xff00ff00}, {0xff0000ff, 0xffffffff}};
+        Texture texture = new Texture();
+        texture.colourBlend = id == TINTED ? 255 : 0;
+        texture.texels = (u, v) -> u % 32 < 2 || v % 32 < 2 ? 0xff202020 : colours[v / 64][u / 64];
+        return texture;
     }
 
     /** A surface round the y axis, from y = -100 to 100, whose radius is given for each y. */
@@ -71,7 +64,7 @@ class ModelPictureTest extends Stage {
 
     private int[] picture(fa model) {
         toolkit.l(0);
-        renderer.VA(model, place, null, 0);
+        renderer.VA(model, instance, null, 0);
         return frame();
     }
 
@@ -88,13 +81,13 @@ class ModelPictureTest extends Stage {
             }
             seen.append(".bg.r..w".charAt(channels));
         }
-        ja upright = place;
-        place = newMatrix();
-        place.IA(0, 0, 0, -1400, 1300, 0);
-        place.J(0, 0, 640);
+        ja upright = instance;
+        instance = newMatrix();
+        instance.IA(0, 0, 0, -1400, 1300, 0);
+        instance.J(0, 0, 640);
         picture(model);
         saveFrame("mapping-" + name);
-        place = upright;
+        instance = upright;
         assertEquals(expected, seen.toString(), name);
     }
 
@@ -140,33 +133,35 @@ class ModelPictureTest extends Stage {
         assertEditShows(
                 "retexture", roof(),
                 m -> m.G(QUADRANTS, TINTED), m -> m.textureIds[0] = m.textureIds[1] = TINTED);
-        assertEditShows("lightness", roof(),
-                        m
-                        -> {
-                            m.q(40);
-                            m.IA(300);
-                            m.B(0);
-                        },
-                        m -> {
-                            m.lightnessScale = 40;
-                            m.lightDivisor = 300;
-                        });
-        assertEditShows("hue", roof().with(m -> m.faceLabels = new int[] {-1, -1, 0}), m -> {
+
+        Consumer<fa> dim = m -> {
+            m.q(40);
+            m.IA(300);
+            m.B(0);
+        };
+        assertEditShows("lightness", roof(), dim, m -> {
+            m.lightnessScale = 40;
+            m.lightDivisor = 300;
+        });
+
+        Consumer<fa> shiftHue = m -> {
             m.e(7, new int[1], -21, 0, 0, 0, false);
             m.ha();
-        }, m -> m.colour(Mesh.GREEN));
-        assertEditShows("mirror and half turn", roof().with(m -> m.textureIds = null),
-                        m
-                        -> {
-                            m.YA();
-                            m.Q(8192);
-                        },
-                        m -> {
-                            Arrays.setAll(m.x, i -> - m.x[i]);
-                            short[] b = m.b;
-                            m.b = m.c;
-                            m.c = b;
-                        });
+        };
+        Mesh labelled = roof().with(m -> m.faceLabels = new int[] {-1, -1, 0});
+        assertEditShows("hue", labelled, shiftHue, m -> m.colour(Mesh.GREEN));
+
+        Consumer<fa> mirrorAndTurn = m -> {
+            m.YA();
+            m.Q(8192);
+        };
+        Mesh untextured = roof().with(m -> m.textureIds = null);
+        assertEditShows("mirror and half turn", untextured, mirrorAndTurn, m -> {
+            m.x = Arrays.stream(m.x).map(Math::negateExact).toArray();
+            short[] b = m.b;
+            m.b = m.c;
+            m.c = b;
+        });
     }
 
     @Test

@@ -5,6 +5,7 @@ import static org.junit.jupiter.api.Assertions.assertNull;
 import static org.junit.jupiter.api.Assertions.assertThrows;
 import static org.junit.jupiter.api.Assertions.assertTrue;
 
+import java.util.ArrayList;
 import java.util.Arrays;
 import java.util.List;
 import java.util.function.Consumer;
@@ -40,13 +41,6 @@ class ModelTest extends Stage {
         mesh.faceLabels = new int[2];
         mesh.faceMasks = new short[2];
         return mesh;
-    }
-
-    private void defineRecordsOnRequest() {
-        toolkit.onRecord = id -> {
-            toolkit.R((short) id, 0, 0, true, false, false, 0, 0, 0, 0, 0, true, true);
-            return true;
-        };
     }
 
     private record Flaw(String message, Consumer<Mesh> spoil) {}
@@ -100,8 +94,7 @@ class ModelTest extends Stage {
         }
         for (Consumer<Mesh> omit : List.<Consumer<Mesh>>of(
                      m -> m.x = null, m -> m.colours = null, m -> m.mappingScales[0] = null)) {
-            assertThrows(NullPointerException.class,
-                         () -> complete().with(omit).build(model, toolkit, pool));
+            assertNullPointer(() -> complete().with(omit).build(model, toolkit, pool));
         }
         toolkit.onRecord = id -> {
             throw new ArithmeticException();
@@ -163,24 +156,25 @@ class ModelTest extends Stage {
 
     @Test
     void eachEditNeedsItsBitsAndMovesTheVertices() {
+        int x = Mesh.CHANGE_X, y = Mesh.CHANGE_Y, z = Mesh.CHANGE_Z, normals = Mesh.CHANGE_NORMALS;
         Edit[] edits = {
                 new Edit(0, m -> m.R(0, 0, 0), 3, -5, 7),
-                new Edit(0x1, m -> m.R(5, 0, 0), 8, -5, 7),
-                new Edit(0x6, m -> m.R(0, 1, 2), 3, -4, 9),
-                new Edit(0x3, m -> m.Z(64, 64, 128), 1, -3, 7),
-                new Edit(0x4, m -> m.Z(128, 128, -256), 3, -5, -14),
-                new Edit(0x10, fa::YA, 3, -5, -7),
-                new Edit(0x6, m -> m.E(4096), 3, -7, -5),
-                new Edit(0x5, m -> m.l(4096), 7, -5, -3),
-                new Edit(0x5, m -> m.l(8192), -3, -5, -7),
-                new Edit(0x5, m -> m.l(12288), -7, -5, 3),
-                new Edit(0x5, m -> m.l(-4096), -7, -5, 3),
-                new Edit(0x3, m -> m.S(4096), -5, -3, 7),
-                new Edit(0xe, m -> m.ua(4096), 3, -7, -5),
-                new Edit(0xd, m -> m.Q(4096), 7, -5, -3),
-                new Edit(0xb, m -> m.SA(4096), -5, -3, 7),
-                new Edit(0x4000, m -> m.i(1, 2), 3, -5, 7),
-                new Edit(0x8000, m -> m.G(1, 2), 3, -5, 7),
+                new Edit(x, m -> m.R(5, 0, 0), 8, -5, 7),
+                new Edit(y | z, m -> m.R(0, 1, 2), 3, -4, 9),
+                new Edit(x | y, m -> m.Z(64, 64, 128), 1, -3, 7),
+                new Edit(z, m -> m.Z(128, 128, -256), 3, -5, -14),
+                new Edit(Mesh.MIRROR, fa::YA, 3, -5, -7),
+                new Edit(y | z, m -> m.E(4096), 3, -7, -5),
+                new Edit(x | z, m -> m.l(4096), 7, -5, -3),
+                new Edit(x | z, m -> m.l(8192), -3, -5, -7),
+                new Edit(x | z, m -> m.l(12288), -7, -5, 3),
+                new Edit(x | z, m -> m.l(-4096), -7, -5, 3),
+                new Edit(x | y, m -> m.S(4096), -5, -3, 7),
+                new Edit(y | z | normals, m -> m.ua(4096), 3, -7, -5),
+                new Edit(x | z | normals, m -> m.Q(4096), 7, -5, -3),
+                new Edit(x | y | normals, m -> m.SA(4096), -5, -3, 7),
+                new Edit(Mesh.RECOLOUR, m -> m.i(1, 2), 3, -5, 7),
+                new Edit(Mesh.RETEXTURE, m -> m.G(1, 2), 3, -5, 7),
         };
         for (Edit edit : edits) {
             String which = "edit " + List.of(edits).indexOf(edit);
@@ -254,16 +248,15 @@ class ModelTest extends Stage {
         healthy.k(borrower, cache, Mesh.CHANGE_X, false, false); // borrows from the doomed pool
         doomed.KA();
 
-        List<Consumer<fa>> uses = List.of(fa::H, fa::AA,
-                                          m
-                                          -> m.R(1, 0, 0),
-                                          m
-                                          -> m.la(1, 1, 1, 1),
-                                          m
-                                          -> m.u(camera, 0),
-                                          m
-                                          -> m.e(1, new int[1], 1, 1, 1, 0, false),
-                                          m -> m.B(0), m -> m.k(cache, cache, 0, false, true));
+        List<Consumer<fa>> uses = new ArrayList<>();
+        uses.add(fa::H);
+        uses.add(fa::AA);
+        uses.add(m -> m.R(1, 0, 0));
+        uses.add(m -> m.la(1, 1, 1, 1));
+        uses.add(m -> m.u(camera, 0));
+        uses.add(m -> m.e(1, new int[1], 1, 1, 1, 0, false));
+        uses.add(m -> m.B(0));
+        uses.add(m -> m.k(cache, cache, 0, false, true));
         for (Consumer<fa> use : uses) {
             for (fa orphan : List.of(model, borrower)) {
                 assertRaises(IllegalStateException.class, "the model's pool has been emptied",
@@ -285,7 +278,7 @@ class ModelTest extends Stage {
         assertTrue(said.contains("!fhsl.isnull()"), said);
 
         complete().build(this).k(copy, cache, Mesh.RECOLOUR, false, false);
-        assertThrows(IllegalStateException.class, () -> cache.k(copy, copy, 0, false, true));
+        assertIllegalState(() -> cache.k(copy, copy, 0, false, true));
     }
 
     @Test
@@ -298,6 +291,6 @@ class ModelTest extends Stage {
             model.YA();
             return false;
         };
-        assertThrows(IllegalStateException.class, () -> model.B(0));
+        assertIllegalState(() -> model.B(0));
     }
 }

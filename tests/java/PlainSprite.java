@@ -13,15 +13,6 @@ final class PlainSprite {
 
     record Paint(int preblend, int colour, int blend) {}
 
-    /** A span clip and the place of its origin. */
-    record Spans(int[] starts, int[] lengths, int x, int y) {
-        boolean allow(int column, int row) {
-            int r = row - y;
-            return r >= 0 && r < Math.min(starts.length, lengths.length) && column >= x + starts[r]
-                    && column < x + starts[r] + lengths[r];
-        }
-    }
-
     private static final int RGB = 0xffffff;
     private static final Paint CLIPPED = new Paint(1, 0, 1);
 

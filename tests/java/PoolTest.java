@@ -80,7 +80,7 @@ class PoolTest extends Stage {
         assertEquals(0, small.nativeid);
         assertEquals(before, toolkit.xa());
         assertEquals(0, lengthOf(early) + lengthOf(late));
-        assertThrows(NullPointerException.class, () -> newShape(small, 1, 1));
+        assertNullPointer(() -> newShape(small, 1, 1));
     }
 
     @Test

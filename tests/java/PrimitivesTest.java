@@ -1,6 +1,5 @@
 import static org.junit.jupiter.api.Assertions.assertArrayEquals;
 import static org.junit.jupiter.api.Assertions.assertEquals;
-import static org.junit.jupiter.api.Assertions.assertThrows;
 import static org.junit.jupiter.api.Assertions.assertTrue;
 
 import java.util.Arrays;
@@ -11,6 +10,7 @@ import org.junit.jupiter.api.Timeout;
 import org.junit.jupiter.params.ParameterizedTest;
 import org.junit.jupiter.params.provider.CsvSource;
 
+/** The toolkit's 2-D shapes, against a reference that plots a pixel at a time. */
 class PrimitivesTest extends Stage {
     private static final int MIN = Integer.MIN_VALUE;
     private static final int MAX = Integer.MAX_VALUE;
@@ -126,11 +126,7 @@ class PrimitivesTest extends Stage {
             int[] lengths = random.ints(random.nextInt(20, 40), -3, 40).toArray();
             int clipX = random.nextInt(-9, 20), clipY = random.nextInt(-9, 20);
             g shape = newSpanClip(starts, lengths);
-            BiPredicate<Integer, Integer> inShape = (px, py) -> {
-                int row = py - clipY;
-                return row >= 0 && row < Math.min(starts.length, lengths.length)
-                        && px - clipX >= starts[row] && px - clipX < starts[row] + lengths[row];
-            };
+            BiPredicate<Integer, Integer> inShape = new Spans(starts, lengths, clipX, clipY)::allow;
             switch (round % 8) {
             case 0 -> {
                 toolkit.M(x, y, u, v, colour, mode);
@@ -177,11 +173,10 @@ class PrimitivesTest extends Stage {
             beginRound();
             int x = coordinate(), y = coordinate(), w = coordinate(), h = coordinate();
             int maskWidth = random.nextInt(1, 50), other = random.nextInt() | colour & 0xc0000000;
-            byte[] mask = new byte[random.nextInt(maskWidth, 900)];
-            for (int i = 0; i < mask.length; i++) {
-                mask[i] = (byte) (random.nextBoolean() ? 0 : random.nextInt());
-            }
-            int[] colours = {colour, round % 2 == 0 ? other : other | 0xff000000};
+            byte[] mask = anyMask(random, random.nextInt(maskWidth, 900));
+            int[] colours = {colour, round % 2 == 0 ? other :
+                other | 0xff000000
+            };
             toolkit.ua(x, y, w, h, colours[0], colours[1], mask, maskWidth, mode);
 
             boolean stores = mode == 0 || (mode == 1 && (colours[0] & colours[1]) >>> 24 == 255);
@@ -206,11 +201,12 @@ class PrimitivesTest extends Stage {
     }
 
     @ParameterizedTest
-    @CsvSource({"1, 80ff0000, ff0000ff, 807f007f, bf7f007f",
-                "1, 00ffffff, ff123456, 00123456, ff123456",
-                "2, 80808080, 90909090, 10ffffff, ffffffff"})
-    void
-    shapesAndMasksBlendAlphaDifferently(int blend, String paint, String under, String shape,
+    @CsvSource(textBlock = """
+            1, 80ff0000, ff0000ff, 807f007f, bf7f007f
+            1, 00ffffff, ff123456, 00123456, ff123456
+            2, 80808080, 90909090, 10ffffff, ffffffff
+            """)
+    void shapesAndMasksBlendAlphaDifferently(int blend, String paint, String under, String shape,
                                         String masked) {
         toolkit.l(Integer.parseUnsignedInt(under, 16));
         toolkit.M(0, 0, 1, 1, Integer.parseUnsignedInt(paint, 16), blend);
@@ -250,10 +246,10 @@ class PrimitivesTest extends Stage {
         assertRaises(refusal, "", () -> toolkit.LA(-9, -9, -5, -3, 1, 3));
         assertRaises(refusal, "", () -> toolkit.S(-9, -9, 1, 1, 3));
         assertRaises(refusal, "", () -> toolkit.ua(0, 0, 5, 5, 1, 1, new byte[1], 1, 3));
-        assertThrows(refusal, () -> toolkit.ua(0, 0, 5, 5, 1, 1, new byte[4], 0, 0));
-        assertThrows(refusal, () -> toolkit.ua(0, 0, 5, 5, 1, 1, new byte[4], 5, 0));
-        assertThrows(NullPointerException.class, () -> toolkit.ua(0, 0, 5, 5, 1, 1, null, 1, 0));
-        assertThrows(NullPointerException.class, () -> toolkit.GA(1, new g(), 0, 0));
+        assertIllegalArgument(() -> toolkit.ua(0, 0, 5, 5, 1, 1, new byte[4], 0, 0));
+        assertIllegalArgument(() -> toolkit.ua(0, 0, 5, 5, 1, 1, new byte[4], 5, 0));
+        assertNullPointer(() -> toolkit.ua(0, 0, 5, 5, 1, 1, null, 1, 0));
+        assertNullPointer(() -> toolkit.GA(1, new g(), 0, 0));
         assertFrame(new int[width * height], "after refusals");
     }
 

@@ -1,10 +1,10 @@
 import static org.junit.jupiter.api.Assertions.assertArrayEquals;
 import static org.junit.jupiter.api.Assertions.assertEquals;
 import static org.junit.jupiter.api.Assertions.assertFalse;
-import static org.junit.jupiter.api.Assertions.assertThrows;
 import static org.junit.jupiter.api.Assertions.assertTrue;
 
 import java.util.Arrays;
+import java.util.function.Consumer;
 import org.junit.jupiter.api.Test;
 
 /** The renderer's points, lines and triangles, and its questions about models. */
@@ -63,20 +63,16 @@ class RendererTest extends RendererStage {
         short[] ids = new short[8192];
         renderer.ha(toolkit, ints, ints, ints, ids, 8191);
         renderer.ha(toolkit, null, null, null, null, 0);
-        assertThrows(IllegalArgumentException.class,
-                     () -> renderer.ha(toolkit, ints, ints, ints, ids, 8192));
-        assertThrows(IllegalArgumentException.class,
-                     () -> renderer.ha(toolkit, new int[5], ints, ints, ids, 2));
+        assertIllegalArgument(() -> renderer.ha(toolkit, ints, ints, ints, ids, 8192));
+        assertIllegalArgument(() -> renderer.ha(toolkit, new int[5], ints, ints, ids, 2));
 
         fa layered = new Mesh().rectangle(0, 0, 9, 9, 0).priority(1).build(this);
-        assertThrows(IllegalArgumentException.class,
-                     ()
-                             -> renderer.FA(toolkit, layered, instance, null, 0, ints, ints, ints,
-                                            ids, new byte[1], 2, null));
-        assertThrows(NullPointerException.class,
-                     ()
-                             -> renderer.FA(toolkit, layered, instance, null, 0, ints, ints, ints,
-                                            ids, null, 2, null));
+        Consumer<byte[]> drawWith = priorities -> {
+            renderer.FA(toolkit, layered, instance, null, 0, ints, ints, ints, ids, priorities, 2,
+                        null);
+        };
+        assertIllegalArgument(() -> drawWith.accept(new byte[1]));
+        assertNullPointer(() -> drawWith.accept(null));
     }
 
     @Test
@@ -119,7 +115,7 @@ class RendererTest extends RendererStage {
             assertEquals(test[3] == 1, renderer.G(model, test[0], test[1], instance, false));
         }
 
-        wa small = rendererFor(0, 7);
+        wa small = newRenderer(0, 7);
         assertTrue(small.G(model, 64, 64, instance, true));
         assertRaises(RuntimeException.class, "nump invalid",
                      () -> small.G(model, 64, 64, instance, false));
@@ -132,11 +128,10 @@ class RendererTest extends RendererStage {
     /** Half of a roof that points at the camera: its ridge is at the given x, its eaves further. */
     private fa slope(int ridge, int side) {
         int left = Math.min(0, 60 * side), right = Math.max(0, 60 * side);
-        return Mesh
-                .of(ridge + left, -20, -left, ridge + left, 20, -left, //
-                    ridge + right, 20, right, ridge + right, -20, right)
-                .quad(0, 1, 2, 3)
-                .build(this);
+        Mesh mesh = new Mesh();
+        mesh.vertex(ridge + left, -20, -left).vertex(ridge + left, 20, -left);
+        mesh.vertex(ridge + right, 20, right).vertex(ridge + right, -20, right);
+        return mesh.quad(0, 1, 2, 3).build(this);
     }
 
     private int greenAtRidge(fa slope, int ridge, int side) {
@@ -178,8 +173,8 @@ class RendererTest extends RendererStage {
                          "Can't sharelight if functionmask does not contain FM_SHARELIGHT",
                          () -> renderer.K(pair[0], pair[1], 0, 0, 0, 0));
         }
-        assertThrows(NullPointerException.class, () -> renderer.K(willing, new fa(), 0, 0, 0, 0));
-        assertThrows(NullPointerException.class, () -> new wa().K(willing, willing, 0, 0, 0, 0));
+        assertNullPointer(() -> renderer.K(willing, new fa(), 0, 0, 0, 0));
+        assertNullPointer(() -> new wa().K(willing, willing, 0, 0, 0, 0));
     }
 
     @Test
@@ -210,7 +205,6 @@ class RendererTest extends RendererStage {
         instance.WA(2048); // -4 * cos 45 degrees is -2.83
         renderer.ia(second, point, instance);
         assertArrayEquals(new int[] {-2, -2, 0}, point);
-        assertThrows(IllegalArgumentException.class,
-                     () -> renderer.ia(first, new int[11], instance));
+        assertIllegalArgument(() -> renderer.ia(first, new int[11], instance));
     }
 }

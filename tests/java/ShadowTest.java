@@ -44,8 +44,8 @@ class ShadowTest extends GroundStage {
                 int count = 0;
                 for (int[] step : new int[][] {{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
                     int c = column + step[0], r = row + step[1];
-                    count += c >= 0 && c < COLUMNS && r >= 0 && r < ROWS && covered.test(c, r) ? 1
-                                                                                               : 0;
+                    boolean onMap = c >= 0 && c < COLUMNS && r >= 0 && r < ROWS;
+                    count += onMap && covered.test(c, r) ? 1 : 0;
                 }
                 assertEquals(white * (255 - 9 * count) / 255.0,
                              colourAt(column * CELL + 4, row * CELL + 4) & 0xff, 1.5,
@@ -113,7 +113,7 @@ class ShadowTest extends GroundStage {
     void aCallbackThatGivesNoObjectLeaksNoFootprint() {
         int bytes = toolkit.xa();
         toolkit.onFootprint = () -> null;
-        assertThrows(NullPointerException.class, () -> ground.q(0, 0, null));
+        assertNullPointer(() -> ground.q(0, 0, null));
         toolkit.onFootprint = () -> {
             throw new ArithmeticException();
         };

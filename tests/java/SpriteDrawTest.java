@@ -85,10 +85,10 @@ class SpriteDrawTest extends Stage {
         return c;
     }
 
-    private PlainSprite.Spans anySpans() {
-        return new PlainSprite.Spans(random.ints(between(20, 50), -10, 30).toArray(),
-                                     random.ints(between(20, 50), -5, 60).toArray(),
-                                     between(-10, 10), between(-10, 15));
+    private Spans anySpans() {
+        return new Spans(random.ints(between(20, 50), -10, 30).toArray(),
+                         random.ints(between(20, 50), -5, 60).toArray(), between(-10, 10),
+                         between(-10, 15));
     }
 
     private void setScene(int[] background, int left, int top, int right, int bottom) {
@@ -109,7 +109,7 @@ class SpriteDrawTest extends Stage {
         int x = between(-15, width - 10), y = between(-15, height - 10);
         int w = between(-2, 90), h = between(-2, 50);
         float[] corners = anyCorners(turn);
-        PlainSprite.Spans spans = anySpans();
+        Spans spans = anySpans();
         g shape = newSpanClip(spans.starts(), spans.lengths());
 
         sprite.draw(x, y, paint);
@@ -176,7 +176,7 @@ class SpriteDrawTest extends Stage {
     }
 
     @Test
-    void workedPixels() {
+    void eachKindGivesTheWorkedPixels() {
         int s = 0x80ff4020, c = 0x40808080, d = 0x10f0f010;
         assertPixels(PlainSprite.Kind.ASM_32, true,
                      new int[][] {{0, 0, s, c, d, 0x207f2010},
@@ -223,7 +223,7 @@ class SpriteDrawTest extends Stage {
     }
 
     @Test
-    void workedPositions() {
+    void stretchedAndTiledPixelsLandAtTheWorkedPlaces() {
         numbered(3, 1).drawScaled(0, 0, 2, 1, COPY);
         assertFirstRow(1, 2, 0);
         numbered(1, 1).pad(1, 0, 1, 0).drawScaled(0, 0, 4, 1, COPY);

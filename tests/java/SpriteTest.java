@@ -9,7 +9,6 @@ import java.util.StringJoiner;
 import java.util.TreeMap;
 import java.util.stream.IntStream;
 import org.junit.jupiter.api.Test;
-import org.junit.jupiter.api.function.Executable;
 
 /** The life of a sprite, its copies, what its draws refuse, and sprites as targets. */
 class SpriteTest extends Stage {
@@ -42,14 +41,6 @@ class SpriteTest extends Stage {
         return new TestSprite(this, kind, 2, new int[] {1, 1, 1, 1}, new int[] {0, 1});
     }
 
-    private static void assertIllegal(Executable call) {
-        assertThrows(IllegalArgumentException.class, call);
-    }
-
-    private static void assertNullPointer(Executable call) {
-        assertThrows(NullPointerException.class, call);
-    }
-
     // ---- Creation and copies
 
     @Test
@@ -72,7 +63,7 @@ class SpriteTest extends Stage {
     }
 
     @Test
-    void sizesAndPads() {
+    void sizesAndPadsReadBack() {
         for (PlainSprite.Kind kind : PlainSprite.Kind.values()) {
             var sprite = new TestSprite(this, kind, 5, new int[15], null).pad(-2, 3, 0, 7);
             int[] pads = new int[4];
@@ -124,20 +115,20 @@ class SpriteTest extends Stage {
         int[] four = new int[4];
         g destroyed = newSpanClip(four, four);
         destroyed.pa();
-        assertIllegal(() -> sprite.M(toolkit, pool, -1, 0));
-        assertIllegal(() -> sprite.BA(toolkit, pool, 0, 0, 1, -1));
-        assertIllegal(() -> sprite.BA(toolkit, pool, 7, 0, 2, 1));
-        assertIllegal(() -> sprite.JA(toolkit, pool, four, 1, 2, 2, 2));
-        assertIllegal(() -> sprite.JA(toolkit, pool, four, 0, -2, 2, 2));
-        assertIllegal(() -> newVa().sa(toolkit, pool, four, new byte[3], 0, 2, 2, 2));
-        assertIllegal(() -> sprite.KA(new int[3]));
-        assertIllegal(() -> sprite.P(1, 0, 2, 1, four, 0, 2));
-        assertIllegal(() -> sprite.P(0, 0, 2, 2, four, 0, 3));
-        assertIllegal(() -> sprite.P(0, 0, -1, 1, four, 0, 2));
-        assertIllegal(() -> sprite.D(0, 1, 2, 2, 0, 0));
-        assertIllegal(() -> sprite.D(0, 0, 2, 2, 0, 5));
-        assertIllegal(() -> sprite.D(0, 0, 0, -1, 0, 0));
-        assertIllegal(() -> sprite.J(-1, 0, 0));
+        assertIllegalArgument(() -> sprite.M(toolkit, pool, -1, 0));
+        assertIllegalArgument(() -> sprite.BA(toolkit, pool, 0, 0, 1, -1));
+        assertIllegalArgument(() -> sprite.BA(toolkit, pool, 7, 0, 2, 1));
+        assertIllegalArgument(() -> sprite.JA(toolkit, pool, four, 1, 2, 2, 2));
+        assertIllegalArgument(() -> sprite.JA(toolkit, pool, four, 0, -2, 2, 2));
+        assertIllegalArgument(() -> newVa().sa(toolkit, pool, four, new byte[3], 0, 2, 2, 2));
+        assertIllegalArgument(() -> sprite.KA(new int[3]));
+        assertIllegalArgument(() -> sprite.P(1, 0, 2, 1, four, 0, 2));
+        assertIllegalArgument(() -> sprite.P(0, 0, 2, 2, four, 0, 3));
+        assertIllegalArgument(() -> sprite.P(0, 0, -1, 1, four, 0, 2));
+        assertIllegalArgument(() -> sprite.D(0, 1, 2, 2, 0, 0));
+        assertIllegalArgument(() -> sprite.D(0, 0, 2, 2, 0, 5));
+        assertIllegalArgument(() -> sprite.D(0, 0, 0, -1, 0, 0));
+        assertIllegalArgument(() -> sprite.J(-1, 0, 0));
         assertNullPointer(() -> sprite.M(null, pool, 1, 1));
         assertNullPointer(() -> sprite.M(toolkit, null, 1, 1));
         assertNullPointer(() -> newQ().N(toolkit, new k(), 1, 1));
@@ -199,9 +190,7 @@ class SpriteTest extends Stage {
                          refused(sprite, 0, neither, type, "Invalid blend mode"));
             assertEquals("plain scaled tiled",
                          refused(sprite, 0, noPreblend, type, "Invalid preblend mode"));
-            int[] clip = new int[4];
-            toolkit.p(clip);
-            assertArrayEquals(new int[] {0, 0, width, height}, clip, "after a tile was refused");
+            assertArrayEquals(new int[] {0, 0, width, height}, clip(), "after a tile was refused");
             assertEquals(kind == PlainSprite.Kind.PORTABLE_24 ? "scaled" : "",
                          refused(sprite, 99, neither, type, "Invalid blend mode"), "out of sight");
             toolkit.l(0);
@@ -234,7 +223,7 @@ class SpriteTest extends Stage {
             assertEquals("", refused(sprite, 0, COPY, null, null));
             assertFrame(new int[width * height], kind.toString());
             if (kind != PlainSprite.Kind.ASM_8) {
-                assertThrows(IllegalStateException.class, () -> sprite.call("D", 0, 0, 1, 1, 0, 0));
+                assertIllegalState(() -> sprite.call("D", 0, 0, 1, 1, 0, 0));
             }
         }
     }
@@ -269,7 +258,7 @@ class SpriteTest extends Stage {
         q other = newQ();
         other.N(toolkit, pool, 1, 1);
         toolkit.onFree = () -> toolkit.o(other);
-        assertIllegal(() -> newQ().b(toolkit, tight, 0, 0, width, height));
+        assertIllegalArgument(() -> newQ().b(toolkit, tight, 0, 0, width, height));
     }
 
     @Test
@@ -280,8 +269,6 @@ class SpriteTest extends Stage {
         target.pa();
         target.pa();
         small(PlainSprite.Kind.ASM_8).draw(0, 0, COPY);
-        int[] clip = new int[4];
-        toolkit.p(clip);
-        assertArrayEquals(new int[4], clip);
+        assertArrayEquals(new int[4], clip());
     }
 }

@@ -8,6 +8,8 @@ import java.io.IOException;
 import java.io.UncheckedIOException;
 import java.util.ArrayDeque;
 import java.util.Deque;
+import java.util.Random;
+import java.util.function.IntBinaryOperator;
 import java.util.function.IntPredicate;
 import java.util.function.Supplier;
 import javax.imageio.ImageIO;
@@ -117,11 +119,47 @@ abstract class Stage {
         return made;
     }
 
+    /** A second toolkit, without textures, a pool, a camera or a target. */
+    c newBareToolkit() {
+        c made = new c();
+        made.OA(null, 0, 0);
+        destroyLater(made::pa);
+        return made;
+    }
+
+    wa newRenderer(int faces, int vertices) {
+        wa made = new wa();
+        made.j(toolkit, faces, vertices);
+        destroyLater(made::pa);
+        return made;
+    }
+
     g newSpanClip(int[] starts, int[] lengths) {
         g made = new g();
         made.na(toolkit, pool, 0, 0, starts, lengths);
         destroyLater(made::pa);
         return made;
+    }
+
+    /** Random bytes, of which half are 0. */
+    static byte[] anyMask(Random random, int length) {
+        byte[] mask = new byte[length];
+        for (int i = 0; i < length; i++) {
+            mask[i] = (byte) (random.nextBoolean() ? 0 : random.nextInt());
+        }
+        return mask;
+    }
+
+    /** From now on every id has the record of a plain texture. */
+    void defineRecordsOnRequest() {
+        toolkit.onRecord = id -> new Texture().defineRecord(toolkit, id);
+    }
+
+    /** Left, top, right and bottom. */
+    int[] clip() {
+        int[] edges = new int[4];
+        toolkit.p(edges);
+        return edges;
     }
 
     /** The pixels of the target, which has the stage's size. */
@@ -143,6 +181,37 @@ abstract class Stage {
         }
     }
 
+    /** Compares red, green and blue. */
+    static void assertColour(int expected, int actual, int tolerance, String what) {
+        for (int shift = 0; shift < 24; shift += 8) {
+            assertEquals(expected >> shift & 0xff, actual >> shift & 0xff, tolerance,
+                         String.format("%s: %06x, not %06x", what, actual, expected));
+        }
+    }
+
+    /** Combines the red, green and blue of two colours, each limited to 0..255. */
+    static int eachChannel(int first, int second, IntBinaryOperator combine) {
+        int colour = 0;
+        for (int shift = 0; shift < 24; shift += 8) {
+            int value = combine.applyAsInt(first >> shift & 0xff, second >> shift & 0xff);
+            colour |= Math.max(0, Math.min(255, value)) << shift;
+        }
+        return colour;
+    }
+
+    static void assertIllegalArgument(Executable call) {
+        assertThrows(IllegalArgumentException.class, call);
+    }
+
+    static void assertIllegalState(Executable call) {
+        assertThrows(IllegalStateException.class, call);
+    }
+
+    static void assertNullPointer(Executable call) {
+        assertThrows(NullPointerException.class, call);
+    }
+
+    /** Exactly this class, with exactly this message. */
     static void assertRaises(Class<? extends Throwable> type, String message, Executable call) {
         Throwable raised = assertThrows(type, call);
         assertEquals(type, raised.getClass());

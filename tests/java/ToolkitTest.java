@@ -6,27 +6,19 @@ import static org.junit.jupiter.api.Assertions.assertTrue;
 
 import org.junit.jupiter.api.Test;
 
+/** The toolkit's settings, its target and clip, and its projection of points. */
 class ToolkitTest extends Stage {
     ToolkitTest() {
         super(640, 480);
     }
 
     private void assertClip(int... expected) {
-        int[] clip = new int[4];
-        toolkit.p(clip);
-        assertArrayEquals(expected, clip);
-    }
-
-    private c bareToolkit() {
-        c bare = new c();
-        bare.OA(null, 0, 0);
-        destroyLater(bare::pa);
-        return bare;
+        assertArrayEquals(expected, clip());
     }
 
     @Test
     void settingsStartAtTheirDefaultsAndReadBack() {
-        c bare = bareToolkit();
+        c bare = newBareToolkit();
         assertArrayEquals(new int[] {50, 3500}, new int[] {bare.na(), bare.sa()});
         assertArrayEquals(new int[] {0, 0, 512, 512}, bare.t());
         bare.h(10, 20);
@@ -37,7 +29,7 @@ class ToolkitTest extends Stage {
         bare.l(1);
         bare.A((short) 1, 0, 0, true, false, false, 0, 0, 0, 0, 0, true, true, null);
         bare.ba(20);
-        assertThrows(IllegalStateException.class, () -> bare.a(0, 0, 100));
+        assertIllegalState(() -> bare.a(0, 0, 100));
 
         bare.pa();
         assertEquals(0, bare.nativeid);
@@ -81,17 +73,17 @@ class ToolkitTest extends Stage {
         assertRaises(refusal, "w is 2, outside 0..1", () -> toolkit.N(639, 0, 2, 1));
         assertRaises(refusal, "source has 6 elements, needs 7",
                      () -> toolkit.SA(0, 0, 2, 2, source, 2, 3));
-        assertThrows(refusal, () -> toolkit.SA(0, -1, 2, 2, source, 0, 2));
-        assertThrows(refusal, () -> toolkit.SA(0, 0, 2, 2, source, 1, -2));
-        assertThrows(refusal, () -> toolkit.SA(0, 0, 1, 3, source, 2, Integer.MAX_VALUE));
-        assertThrows(refusal, () -> toolkit.p(new int[3]));
-        assertThrows(NullPointerException.class, () -> toolkit.SA(0, 0, 1, 1, null, 0, 1));
+        assertIllegalArgument(() -> toolkit.SA(0, -1, 2, 2, source, 0, 2));
+        assertIllegalArgument(() -> toolkit.SA(0, 0, 2, 2, source, 1, -2));
+        assertIllegalArgument(() -> toolkit.SA(0, 0, 1, 3, source, 2, Integer.MAX_VALUE));
+        assertIllegalArgument(() -> toolkit.p(new int[3]));
+        assertNullPointer(() -> toolkit.SA(0, 0, 1, 1, null, 0, 1));
         assertThrows(NegativeArraySizeException.class, () -> toolkit.N(0, 0, -1, 2));
     }
 
     @Test
     void aTargetWhoseMemoryIsGoneTakesNoMoreDraws() {
-        c other = bareToolkit();
+        c other = newBareToolkit();
         other.ga(canvas);
         canvas.b(null, width, height);
         for (c each : new c[] {toolkit, other}) {
@@ -105,7 +97,7 @@ class ToolkitTest extends Stage {
         toolkit.ga(null);
         canvas.pa();
         assertClip(0, 0, 0, 0);
-        assertThrows(NullPointerException.class, () -> toolkit.ga(canvas));
+        assertNullPointer(() -> toolkit.ga(canvas));
     }
 
     @Test
@@ -124,7 +116,7 @@ class ToolkitTest extends Stage {
 
         assertTrue(toolkit.a(0, 0, 38) && toolkit.a(0, 0, 3488));
         assertFalse(toolkit.a(0, 0, 37) || toolkit.a(0, 0, 3489) || toolkit.a(0, 0, -500));
-        assertThrows(IllegalArgumentException.class, () -> toolkit.DA(0, 0, 0, 1, new int[2]));
+        assertIllegalArgument(() -> toolkit.DA(0, 0, 0, 1, new int[2]));
     }
 
     @Test
@@ -140,9 +132,9 @@ class ToolkitTest extends Stage {
     void lightAndTextureArraysAreChecked() {
         toolkit.F(0, null, null);
         toolkit.F(6, new int[20], new float[4]);
-        assertThrows(IllegalArgumentException.class, () -> toolkit.F(2, new int[9], new float[2]));
-        assertThrows(NullPointerException.class, () -> toolkit.F(1, new int[5], null));
-        assertThrows(IllegalArgumentException.class, () -> {
+        assertIllegalArgument(() -> toolkit.F(2, new int[9], new float[2]));
+        assertNullPointer(() -> toolkit.F(1, new int[5], null));
+        assertIllegalArgument(() -> {
             toolkit.A((short) 1, 0, 0, true, false, false, 0, 0, 0, 0, 0, true, true, new int[99]);
         });
     }
