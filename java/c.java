@@ -443,9 +443,8 @@ public class c {
     /**
      * Switches to fog that thickens with world y, as under water, until {@link #r}.
      *
-     * @param offset added to the y of a model's vertex; the fog grows as the sum goes from 0 to
-     *         239.
-     *     The ground goes by the weights of {@link da#ta} instead
+     * @param offset added to the y of a model's vertex; the fog grows as the sum goes from 0
+     *     to 239. The ground goes by the weights of {@link da#ta} instead
      * @param colour each channel is limited to 4..252
      * @param unusedA ignored
      * @param unusedB ignored
@@ -506,8 +505,8 @@ public class c {
      *     translucent on a ground map that asks for it; any other is ordinary
      * @param flatColour 16-bit HSL, which stands for the texture in the ground's top view
      * @param rasterMode 0 to 2 multiply texel and colour, 3 adds, 4 subtracts and any other draws
-     *     nothing. It is ignored on the ground, where texel alpha is used, and on an opaque face
-     *     with an opaque texture that wraps both ways
+     *     nothing. The ground always multiplies, and so do a face that is blended by its texels'
+     *     alpha and an opaque face whose opaque texture wraps both ways
      * @param wrapU whether u wraps round, rather than stopping at the edge
      * @param wrapV the same for v
      * @param texels 128 rows of 128

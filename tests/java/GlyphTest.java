@@ -44,7 +44,8 @@ class GlyphTest extends Stage {
         final int w = 1 + random.nextInt(20), h = 1 + random.nextInt(20);
         final int dx = random.nextInt(-5, 5), dy = random.nextInt(-5, 5);
         final int x = random.nextInt(-10, width), y = random.nextInt(-10, height);
-        final byte[] mask = anyMask(random, w *h);
+        final int area = w * h;
+        final byte[] mask = anyMask(random, area);
         final int[] palette = random.ints(random.nextInt(300)).toArray();
         final boolean indexed = random.nextBoolean(), mono = !indexed || random.nextBoolean();
 
@@ -63,18 +64,22 @@ class GlyphTest extends Stage {
             g clip = newSpanClip(spans.starts(), spans.lengths());
             if (indexed) {
                 h font = paletteFont(mask, palette, w, h, dx, dy);
-                switch (draw) {
-                case PLAIN -> font.g(0, x, y, COLOUR, mono);
-                case CLIPPED -> font.ma(0, x, y, COLOUR, mono, clip, spans.x(), spans.y());
-                case TURNED -> font.za(0, x, y, COLOUR, mono);
+                if (draw == Draw.PLAIN) {
+                    font.g(0, x, y, COLOUR, mono);
+                } else if (draw == Draw.CLIPPED) {
+                    font.ma(0, x, y, COLOUR, mono, clip, spans.x(), spans.y());
+                } else {
+                    font.za(0, x, y, COLOUR, mono);
                 }
             } else {
                 b font = plainFont(pool, new byte[][] {mask}, new int[] {w}, new int[] {h},
                                    new int[] {dx}, new int[] {dy});
-                switch (draw) {
-                case PLAIN -> font.g(0, x, y, COLOUR, 0);
-                case CLIPPED -> font.w(0, x, y, COLOUR, 0, clip, spans.x(), spans.y());
-                case TURNED -> font.za(0, x, y, COLOUR, 0);
+                if (draw == Draw.PLAIN) {
+                    font.g(0, x, y, COLOUR, 0);
+                } else if (draw == Draw.CLIPPED) {
+                    font.w(0, x, y, COLOUR, 0, clip, spans.x(), spans.y());
+                } else {
+                    font.za(0, x, y, COLOUR, 0);
                 }
             }
         }

@@ -117,52 +117,60 @@ class PrimitivesTest extends Stage {
         }
     }
 
+    private Spans anySpans() {
+        return new Spans(random.ints(30, -10, 20).toArray(),
+                         random.ints(random.nextInt(20, 40), -3, 40).toArray(),
+                         random.nextInt(-9, 20), random.nextInt(-9, 20));
+    }
+
+    /** Has both the library and the reference draw a random shape of one of eight kinds. */
+    private void drawAndPlot(int kind) {
+        int x = coordinate(), y = coordinate(), u = coordinate(), v = coordinate();
+        Spans spans = anySpans();
+        g shape = newSpanClip(spans.starts(), spans.lengths());
+        switch (kind) {
+            case 0:
+                toolkit.M(x, y, u, v, colour, mode);
+                plotWhere((px, py) -> px >= x && px < x + u && py >= y && py < y + v);
+                break;
+            case 1:
+                toolkit.d(x, y, u, colour, mode);
+                plotWhere((px, py) -> px >= x && px < x + u && py == y);
+                break;
+            case 2:
+                toolkit.BA(x, y, v, colour, mode);
+                plotWhere((px, py) -> px == x && py >= y && py < y + v);
+                break;
+            case 3:
+                toolkit.LA(x, y, u, v, colour, mode);
+                plotLine(x, y, u, v, (px, py) -> true);
+                break;
+            case 4:
+                toolkit.da(x, y, u, v, colour, mode, shape, spans.x(), spans.y());
+                plotLine(x, y, u, v, spans::allow);
+                break;
+            case 5:
+                toolkit.S(x, y, u, colour, mode);
+                plotCircle(x, y, Math.abs(u));
+                break;
+            case 6:
+                mode = 0;
+                toolkit.GA(colour, shape, spans.x(), spans.y());
+                plotWhere(spans::allow);
+                break;
+            default:
+                mode = 0;
+                toolkit.l(colour);
+                plotWhere((px, py) -> true);
+                break;
+        }
+    }
+
     @Test
     void everyShapeMatchesTheReference() {
         for (int round = 0; round < 8000; round++) {
             beginRound();
-            int x = coordinate(), y = coordinate(), u = coordinate(), v = coordinate();
-            int[] starts = random.ints(30, -10, 20).toArray();
-            int[] lengths = random.ints(random.nextInt(20, 40), -3, 40).toArray();
-            int clipX = random.nextInt(-9, 20), clipY = random.nextInt(-9, 20);
-            g shape = newSpanClip(starts, lengths);
-            BiPredicate<Integer, Integer> inShape = new Spans(starts, lengths, clipX, clipY)::allow;
-            switch (round % 8) {
-            case 0 -> {
-                toolkit.M(x, y, u, v, colour, mode);
-                plotWhere((px, py) -> px >= x && px < x + u && py >= y && py < y + v);
-            }
-            case 1 -> {
-                toolkit.d(x, y, u, colour, mode);
-                plotWhere((px, py) -> px >= x && px < x + u && py == y);
-            }
-            case 2 -> {
-                toolkit.BA(x, y, v, colour, mode);
-                plotWhere((px, py) -> px == x && py >= y && py < y + v);
-            }
-            case 3 -> {
-                toolkit.LA(x, y, u, v, colour, mode);
-                plotLine(x, y, u, v, (px, py) -> true);
-            }
-            case 4 -> {
-                toolkit.da(x, y, u, v, colour, mode, shape, clipX, clipY);
-                plotLine(x, y, u, v, inShape);
-            }
-            case 5 -> {
-                toolkit.S(x, y, u, colour, mode);
-                plotCircle(x, y, Math.abs(u));
-            }
-            case 6 -> {
-                mode = 0;
-                toolkit.GA(colour, shape, clipX, clipY);
-                plotWhere(inShape);
-            }
-            default -> {
-                mode = 0;
-                toolkit.l(colour);
-                plotWhere((px, py) -> true);
-            }
-            }
+            drawAndPlot(round % 8);
             assertFrame(expected, "round " + round);
         }
     }
@@ -174,9 +182,7 @@ class PrimitivesTest extends Stage {
             int x = coordinate(), y = coordinate(), w = coordinate(), h = coordinate();
             int maskWidth = random.nextInt(1, 50), other = random.nextInt() | colour & 0xc0000000;
             byte[] mask = anyMask(random, random.nextInt(maskWidth, 900));
-            int[] colours = {colour, round % 2 == 0 ? other :
-                other | 0xff000000
-            };
+            int[] colours = {colour, round % 2 == 0 ? other : other | 0xff000000};
             toolkit.ua(x, y, w, h, colours[0], colours[1], mask, maskWidth, mode);
 
             boolean stores = mode == 0 || (mode == 1 && (colours[0] & colours[1]) >>> 24 == 255);
@@ -207,7 +213,7 @@ class PrimitivesTest extends Stage {
             2, 80808080, 90909090, 10ffffff, ffffffff
             """)
     void shapesAndMasksBlendAlphaDifferently(int blend, String paint, String under, String shape,
-                                        String masked) {
+                                             String masked) {
         toolkit.l(Integer.parseUnsignedInt(under, 16));
         toolkit.M(0, 0, 1, 1, Integer.parseUnsignedInt(paint, 16), blend);
         toolkit.ua(1, 0, 1, 1, Integer.parseUnsignedInt(paint, 16), 0, new byte[1], 1, blend);
