@@ -20,15 +20,17 @@ void program::answercallbacks() {
 }
 
 // An id always gets the same texture. One in eight gets none, and so is asked for again and again.
+// Any toolkit may be the one that asks; left without, it would be sent new texels for every face.
 bool program::define(const native& definer, jshort id) {
     constexpr int hidden = 5; // the argument that leaves out the texture's faces
-    const std::vector<jobject> toolkits = living("c");
-    if (id % 8 != 7 && !toolkits.empty()) {
+    if (id % 8 != 7) {
         dice roll(texturesalt + id);
         argumentlist arguments = makearguments(definer, roll);
         arguments[0] = id;
         arguments[hidden] = roll.onein(16);
-        call(definer, toolkits.back(), arguments);
+        for (const jobject toolkit : living("c")) {
+            call(definer, toolkit, arguments);
+        }
     }
     makemischief();
     return id % 16 != 7;
