@@ -15,6 +15,7 @@ import java.util.Arrays;
 import java.util.concurrent.Callable;
 import java.util.concurrent.FutureTask;
 import java.util.concurrent.TimeUnit;
+import java.util.function.Predicate;
 import javax.imageio.ImageIO;
 import javax.tools.ToolProvider;
 import org.junit.jupiter.api.Test;
@@ -95,8 +96,9 @@ class ExampleTest {
             Demo.main(new String[0]);
             return null;
         });
-        await("the window", demo,
-              () -> Arrays.stream(Frame.getFrames()).anyMatch(Frame::isShowing));
+        // A frame that is still being constructed says for a moment that it is showing.
+        Predicate<Frame> isOpen = frame -> frame.isDisplayable() && frame.isShowing();
+        await("the window", demo, () -> Arrays.stream(Frame.getFrames()).anyMatch(isOpen));
         Frame window = Frame.getFrames()[0];
         for (int[] size : new int[][] {{1000, 700}, {1, 1}, {300, 760}, {1020, 300}}) {
             EventQueue.invokeAndWait(() -> window.setSize(size[0], size[1]));
