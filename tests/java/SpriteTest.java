@@ -150,6 +150,14 @@ class SpriteTest extends Stage {
         assertArrayEquals(new int[] {1, 2, 3, 4}, toolkit.N(0, 0, 2, 2));
     }
 
+    @Test
+    void overlappingRowsOfAnImpossibleSizeAreRefusedWithoutASearch() {
+        byte[] row = new byte[1 << 20];
+        assertThrows(OutOfMemoryError.class, () -> {
+            new va().sa(toolkit, pool, new int[1], row, 0, 0, row.length, Integer.MAX_VALUE);
+        });
+    }
+
     // ---- What the draws refuse
 
     /** The names of the draws that raise the exception, in alphabetical order. */
