@@ -228,13 +228,12 @@ public class q {
      *
      * @param x left column in the stored pixels
      * @param y top row in the stored pixels
-     * @param w columns; 0 copies nothing
-     * @param h rows; 0 copies nothing
+     * @param w columns; 0 or less copies nothing
+     * @param h rows; 0 or less copies nothing
      * @param source the new pixels
      * @param offset index of the top-left pixel in the array
      * @param scan elements from one row to the next; may be 0 or negative
-     * @throws IllegalArgumentException for a negative size, or a rectangle that leaves the sprite
-     *     or the array
+     * @throws IllegalArgumentException for a rectangle that leaves the sprite or the array
      * @throws IllegalStateException if the sprite's pool has been destroyed
      */
     public native void P(int x, int y, int w, int h, int[] source, int offset, int scan);
@@ -245,12 +244,11 @@ public class q {
      *
      * @param x left column in the stored pixels
      * @param y top row in the stored pixels
-     * @param w columns; 0 copies nothing
-     * @param h rows; 0 copies nothing
+     * @param w columns; 0 or less copies nothing
+     * @param h rows; 0 or less copies nothing
      * @param sourceX left column in the target
      * @param sourceY top row in the target
-     * @throws IllegalArgumentException for a negative size, or a rectangle that leaves the sprite
-     *     or the target
+     * @throws IllegalArgumentException for a rectangle that leaves the sprite or the target
      * @throws IllegalStateException if the sprite's pool has been destroyed
      */
     public native void D(int x, int y, int w, int h, int sourceX, int sourceY);

@@ -1,16 +1,6 @@
 #include "sprites/directsprite.h"
 
 namespace nuvo {
-namespace {
-
-// Refuses a negative size.
-bool haspixels(int w, int h) {
-    checkrange("w", w, 0);
-    checkrange("h", h, 0);
-    return w > 0 && h > 0;
-}
-
-} // namespace
 
 directsprite::directsprite(nuvo::toolkit& toolkit, memorymanager& pool, int width, int height)
     : sprite(toolkit, width, height), pixels(pool, i64{width} * height) {}
@@ -39,14 +29,14 @@ directsprite::~directsprite() {
 }
 
 void directsprite::writepixels(int x, int y, const sourcerows<pixel>& source) {
-    if (haspixels(source.width, source.height)) {
+    if (!source.empty()) {
         checkinside(x, y, source.width, source.height, width, height);
         source.checked("source").copyto(needpixels() + (y * width + x), width);
     }
 }
 
 void directsprite::grabframe(int x, int y, int w, int h, int sourcex, int sourcey) {
-    if (haspixels(w, h)) {
+    if (w > 0 && h > 0) {
         checkinside(x, y, w, h, width, height);
         const rectangle area = checkinside(sourcex, sourcey, w, h, toolkit.width, toolkit.height);
         toolkit.readpixels(area, needpixels() + (y * width + x), width);

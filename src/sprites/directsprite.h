@@ -19,7 +19,7 @@ public:
 
     allocatedmemory<pixel> pixels; // rows of width pixels, without gaps
 
-    // These two replace the pixels from (x, y) on, and do nothing for a size of 0.
+    // These two replace the pixels from (x, y) on, and do nothing for a size of 0 or less.
     void writepixels(int x, int y, const sourcerows<pixel>& source);
     void grabframe(int x, int y, int w, int h, int sourcex, int sourcey);
 

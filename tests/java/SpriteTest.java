@@ -3,6 +3,7 @@ import static org.junit.jupiter.api.Assertions.assertEquals;
 import static org.junit.jupiter.api.Assertions.assertThrows;
 import static org.junit.jupiter.api.Assertions.assertTrue;
 
+import java.util.Arrays;
 import java.util.List;
 import java.util.Map;
 import java.util.StringJoiner;
@@ -92,6 +93,25 @@ class SpriteTest extends Stage {
     }
 
     @Test
+    void copiesOfNoSizeOrLessTouchNothing() {
+        Object[][] copies = {{"D", 2, 1, 3, -1, 5, 7}, {"D", 2, 1, -5, 2, 5, 7},
+                {"D", 0, 0, 2, -1, 0, 0}, {"D", 0, 0, -1, -1, 99, 99},
+                {"P", 0, 0, 3, -1, new int[3], 0, 3}, {"P", 0, 0, -1, 3, null, 0, 3},
+                {"P", 0, 0, -1, 2, new int[4], 0, 2}, {"P", 9, 9, -1, -1, null, -5, -5}};
+        int[] stored = {1, 2, 3, 4, 5, 6};
+        for (PlainSprite.Kind kind : List.of(PlainSprite.Kind.ASM_24, PlainSprite.Kind.ASM_32,
+                     PlainSprite.Kind.PORTABLE_24, PlainSprite.Kind.PORTABLE_32)) {
+            var sprite = new TestSprite(this, kind, 3, stored, null);
+            for (Object[] copy : copies) {
+                sprite.call((String) copy[0], Arrays.copyOfRange(copy, 1, copy.length));
+            }
+            toolkit.l(0);
+            sprite.draw(0, 0, COPY);
+            assertArrayEquals(stored, toolkit.N(0, 0, 3, 2), kind.name());
+        }
+    }
+
+    @Test
     void alphaComesFromTheChosenChannel() {
         int[][] alphas = {
                 {0x22, 0, 0}, {0x33, 0, 0}, {0x44, 0, 0}, {255, 255, 0}, {0x77, 0x77, 0x77}};
@@ -124,10 +144,8 @@ class SpriteTest extends Stage {
         assertIllegalArgument(() -> sprite.KA(new int[3]));
         assertIllegalArgument(() -> sprite.P(1, 0, 2, 1, four, 0, 2));
         assertIllegalArgument(() -> sprite.P(0, 0, 2, 2, four, 0, 3));
-        assertIllegalArgument(() -> sprite.P(0, 0, -1, 1, four, 0, 2));
         assertIllegalArgument(() -> sprite.D(0, 1, 2, 2, 0, 0));
         assertIllegalArgument(() -> sprite.D(0, 0, 2, 2, 0, 5));
-        assertIllegalArgument(() -> sprite.D(0, 0, 0, -1, 0, 0));
         assertIllegalArgument(() -> sprite.J(-1, 0, 0));
         assertNullPointer(() -> sprite.M(null, pool, 1, 1));
         assertNullPointer(() -> sprite.M(toolkit, null, 1, 1));
