@@ -54,9 +54,10 @@ std::optional<screenbox> outline(const projection& view, const matrix& modelview
     const auto row = [&](vector3 end) { return view.row(end.y, depth(end)); };
     const vector3 farther = low.z > high.z ? low : high;
     const float radius = view.column(bounds.radiusxz + farther.x, depth(farther)) - column(farther);
-    return screenbox{truncatetoint(column(first)), truncatetoint(row(first)),
-                     truncatetoint(column(second)), truncatetoint(row(second)),
-                     truncatetoint(radius)};
+    // An end projected at a depth of 0 or less can be infinite, and stops at the int range.
+    return screenbox{truncatesaturated(column(first)), truncatesaturated(row(first)),
+                     truncatesaturated(column(second)), truncatesaturated(row(second)),
+                     truncatesaturated(radius)};
 }
 
 } // namespace

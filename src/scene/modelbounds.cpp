@@ -28,11 +28,6 @@ i16 radiusof(float squared) {
     return static_cast<i16>(truncatetoint(std::sqrt(double{squared}) + 0.99));
 }
 
-i32 saturated(float value) {
-    using limits = std::numeric_limits<i32>;
-    return truncatetoint(std::clamp<double>(value, limits::min(), limits::max()));
-}
-
 } // namespace
 
 void model::computebounds() {
@@ -70,8 +65,9 @@ std::optional<std::array<i32, 6>> model::screenbounds(const matrix& instance, in
         y.include(project(seen.y * toolkit->scaley) - toolkit->cliptoprel);
         depth.include(seen.z);
     }
-    return std::array{saturated(x.least), saturated(x.most),      saturated(y.least),
-                      saturated(y.most),  saturated(depth.least), saturated(depth.most)};
+    return std::array{truncatesaturated(x.least),     truncatesaturated(x.most),
+                      truncatesaturated(y.least),     truncatesaturated(y.most),
+                      truncatesaturated(depth.least), truncatesaturated(depth.most)};
 }
 
 } // namespace nuvo

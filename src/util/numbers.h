@@ -29,6 +29,12 @@ inline i32 truncatetoint(double value) {
     return _mm_cvttsd_si32(_mm_set_sd(value));
 }
 
+// Toward zero, stopping at the ends of the int range; not a number gives 0x80000000.
+inline i32 truncatesaturated(double value) {
+    using limits = std::numeric_limits<i32>;
+    return truncatetoint(std::clamp<double>(value, limits::min(), limits::max()));
+}
+
 // To the nearest, halves to even.
 inline i32 roundtoint(float value) {
     return _mm_cvtss_si32(_mm_set_ss(value));

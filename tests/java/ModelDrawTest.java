@@ -85,6 +85,26 @@ class ModelDrawTest extends RendererStage {
         assertEquals(1, toolkit.U());
     }
 
+    @Test
+    void anEndCutAtADepthOfZeroStopsAtTheEdgeOfTheIntRange() {
+        toolkit.h(0, 3500);
+        fa model = new Mesh()
+                           .vertex(-10, -100, 0)
+                           .vertex(10, -100, 0)
+                           .vertex(0, 100, 0)
+                           .face(0, 1, 2)
+                           .build(this);
+        instance.SA(4096);
+        instance.J(10, 20, 0);
+        int[] box = new int[6];
+        renderer.VA(model, instance, box, 0);
+        assertArrayEquals(new int[] {Integer.MAX_VALUE, Integer.MAX_VALUE, 115, 166, 51, 1}, box);
+        // Here 0 / 0 is not a number, which gives 0x80000000, as in the screen bounds of a model.
+        instance.J(-10, 0, 0);
+        renderer.VA(model, instance, box, 0);
+        assertArrayEquals(new int[] {Integer.MIN_VALUE, Integer.MAX_VALUE, 64, 166, 51, 1}, box);
+    }
+
     /** One face for each pair of depth and priority, with its number as its texture id. */
     private fa layers(boolean withPriorities, int... pairs) {
         defineRecordsOnRequest();

@@ -94,13 +94,18 @@ class SpriteTest extends Stage {
 
     @Test
     void copiesOfNoSizeOrLessTouchNothing() {
-        Object[][] copies = {{"D", 2, 1, 3, -1, 5, 7}, {"D", 2, 1, -5, 2, 5, 7},
-                {"D", 0, 0, 2, -1, 0, 0}, {"D", 0, 0, -1, -1, 99, 99},
-                {"P", 0, 0, 3, -1, new int[3], 0, 3}, {"P", 0, 0, -1, 3, null, 0, 3},
-                {"P", 0, 0, -1, 2, new int[4], 0, 2}, {"P", 9, 9, -1, -1, null, -5, -5}};
+        Object[][] copies = {{"D", 2, 1, 3, -1, 5, 7},
+                             {"D", 2, 1, -5, 2, 5, 7},
+                             {"D", 0, 0, 2, -1, 0, 0},
+                             {"D", 0, 0, -1, -1, 99, 99},
+                             {"P", 0, 0, 3, -1, new int[3], 0, 3},
+                             {"P", 0, 0, -1, 3, null, 0, 3},
+                             {"P", 0, 0, -1, 2, new int[4], 0, 2},
+                             {"P", 9, 9, -1, -1, null, -5, -5}};
         int[] stored = {1, 2, 3, 4, 5, 6};
-        for (PlainSprite.Kind kind : List.of(PlainSprite.Kind.ASM_24, PlainSprite.Kind.ASM_32,
-                     PlainSprite.Kind.PORTABLE_24, PlainSprite.Kind.PORTABLE_32)) {
+        for (PlainSprite.Kind kind :
+             List.of(PlainSprite.Kind.ASM_24, PlainSprite.Kind.ASM_32, PlainSprite.Kind.PORTABLE_24,
+                     PlainSprite.Kind.PORTABLE_32)) {
             var sprite = new TestSprite(this, kind, 3, stored, null);
             for (Object[] copy : copies) {
                 sprite.call((String) copy[0], Arrays.copyOfRange(copy, 1, copy.length));

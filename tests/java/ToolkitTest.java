@@ -68,6 +68,9 @@ class ToolkitTest extends Stage {
         toolkit.SA(0, 0, 2, 2, source, 4, -4);
         assertArrayEquals(new int[] {4, 5, 0, 1}, toolkit.N(0, 0, 2, 2));
         assertEquals(0, toolkit.N(-5, 0, 0, 9).length);
+        toolkit.SA(-9, -9, -1, 2, null, 0, 0);
+        assertArrayEquals(new int[6], toolkit.N(-9, -9, -2, -3),
+                          "a size of 0 or less reads nothing");
 
         Class<IllegalArgumentException> refusal = IllegalArgumentException.class;
         assertRaises(refusal, "w is 2, outside 0..1", () -> toolkit.N(639, 0, 2, 1));
