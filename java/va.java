@@ -126,6 +126,7 @@ public class va {
      * @param blend 0 to store, 1 to blend, 2 to add
      * @throws IllegalStateException if the toolkit is busy
      * @throws IllegalArgumentException for an unknown mode, if any of the sprite is inside the clip
+     *     (the clip is then as it was before the call)
      */
     public native void PA(int x, int y, int w, int h, int preblend, int colour, int blend);
 
