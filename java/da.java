@@ -57,9 +57,11 @@ public class da {
      * @param colours 16-bit HSL; -1 at all three corners hides a triangle except in the top view
      * @param mapColours the same for the top view; if null, it uses {@code colours}
      * @param textureIds textures, which fade into each other across a triangle; it is untextured
-     *     if any of its three is -1 or has no record
+     *     if any of its three is -1 or has no record, but a corner whose texture has a record still
+     *     takes its tint
      * @param textureScales the world units that a texture spans, 0 for S; may be null
-     * @param weightColour 0xRRGGBB, which an untextured corner fades to with its weight
+     * @param weightColour 0xRRGGBB, which the corners of a triangle with a texture of -1 fade to
+     *     with their weight
      * @param weightScale the weight at which a corner is wholly fogged; 0 ignores the weights
      * @param unused ignored
      * @param footprint whether {@link #q} is to give the tile a footprint

@@ -74,7 +74,10 @@ private:
         trianglegroup group;
         vertexindices vertices;
         bool textured; // a hidden triangle may be, which shows in the top view
-        std::array<texturetint, 3> tints;
+        // Its corners take their textures' tints, and don't fade. A triangle with a texture that
+        // has no record is drawn untextured, but its other corners keep their tints.
+        bool tinted;
+        std::array<texturetint, 3> tints; // none for a texture without a record
     };
 
     // ---- First pass, over the triangles as they are given; first is the index of a first corner
@@ -88,17 +91,22 @@ private:
     }
 
     plannedtriangle plan(int first) {
+        const bool textured = mesh.hascolours && !anyis(input.textureids, first, notextureid);
         plannedtriangle triangle{
             .group = trianglegroup::hidden,
             .vertices = {addtilevertex(first), addtilevertex(first + 1), addtilevertex(first + 2)},
-            .textured = mesh.hascolours && !anyis(input.textureids, first, notextureid),
+            .textured = textured,
+            .tinted = textured,
             .tints = {}};
         bool water = false;
-        for (int i = 0; i < 3 && triangle.textured; ++i) {
+        // Each corner asks for its own record, until one with texel alpha that counts as none.
+        for (int i = 0; i < 3 && triangle.tinted; ++i) {
             const texturerecord* record = map.toolkit.getrecord(input.textureids[first + i]);
-            triangle.textured =
-                record != nullptr && !(record->texelalpha && (map.flags & GF_NOTEXELALPHA) != 0);
-            if (triangle.textured) {
+            if (record == nullptr) {
+                triangle.textured = false;
+            } else if (record->texelalpha && (map.flags & GF_NOTEXELALPHA) != 0) {
+                triangle.textured = triangle.tinted = false;
+            } else {
                 triangle.tints[i] = tintof(*record);
                 water = water || (i == 0 && map.iswater(*record));
             }
@@ -163,7 +171,7 @@ private:
         for (int i = 0; i < 3; ++i) {
             const int corner = first + i;
             const surface lit = surfaceat(input.x[corner], input.z[corner]);
-            const texturetint* texture = triangle.textured ? &triangle.tints[i] : nullptr;
+            const texturetint* texture = triangle.tinted ? &triangle.tints[i] : nullptr;
             corners[i] = {.vertex = triangle.vertices[i],
                           .colour = shadetilevertex(corner, lit, texture),
                           .u = static_cast<float>(input.x[corner]) * unitsperstep,

@@ -97,7 +97,6 @@ class GroundMapTest extends GroundStage {
         tinting.defineRecord(toolkit, 2);
         assertOrangeTile("tinted", 0, 2, 4, lit(tinted, 0xffffff, 1));
         assertOrangeTile("one corner untextured", 0, -1, 0, plain);
-        assertOrangeTile("one texture without a record", 0, 3, 0, plain);
         assertOrangeTile("texel alpha refused", NO_TEXEL_ALPHA, 2, 0, plain);
         assertOrangeTile("weighted", 0, -1, 4, faded);
 
@@ -121,6 +120,65 @@ class GroundMapTest extends GroundStage {
         Tile.whole(SIZE).texture(5).colour(-1).build(map, 0, 0);
         Tile.whole(SIZE).texture(3, 2, 3).square(0, 0, 9).texture(4).colour(-1).build(map, 0, 0);
         assertEquals(List.of(3, 2, 4), asked);
+    }
+
+    /**
+     * The two triangles of a square, with a texture for each of their six corners. They are
+     * weighted, so that a corner that faded as an untextured one does would show.
+     */
+    private static Tile squareOf(int... textureIds) {
+        Tile tile =
+                new Tile().triangle(0, 0, SIZE, 0, 0, SIZE).triangle(0, SIZE, SIZE, 0, SIZE, SIZE);
+        tile.textureIds = textureIds;
+        Arrays.fill(tile.colours, 0x1234);
+        tile.sinkWeights = new int[6];
+        Arrays.fill(tile.sinkWeights, 5);
+        tile.weightScale = 10;
+        tile.weightColour = 0x2040ff;
+        return tile;
+    }
+
+    @Test
+    void aRefusedRecordLeavesTheOtherCornersOfItsTriangleTheirOwnTints() {
+        final int untinted = 30; // stands in for the two that Java refuses, 25 and 26
+        Map<Integer, Texture> tints = Map.of(
+                27, Texture.of(it -> it.brighten = 64), 28, Texture.of(it -> it.colourBlend = 200),
+                29, Texture.of(it -> it.brighten = 160), untinted, new Texture());
+        tints.values().forEach(it -> it.texelAlpha = true); // the top view shows corner colours
+        List<Integer> asked = new ArrayList<>();
+        toolkit.onRecord = id -> {
+            asked.add(id);
+            return tints.containsKey(id) && tints.get(id).defineRecord(toolkit, id);
+        };
+        da map = newFlatMap(0);
+        squareOf(25, 29, 29, 26, 27, 28).build(map, 0, 0);
+        assertEquals(List.of(25, 29, 26, 27, 28), asked);
+        asked.clear();
+        new Tile().triangle(0, 0, SIZE, 0, 0, SIZE).texture(25).colour(0x1234).build(map, 2, 3);
+        assertEquals(List.of(25, 25, 25), asked, "one texture at every corner");
+
+        // Beside it, the same square with records for all; and a square of each texture alone.
+        squareOf(untinted, 29, 29, untinted, 27, 28).build(map, 0, 1);
+        List<Integer> alone = List.of(untinted, 27, 28, 29);
+        for (int i = 0; i < alone.size(); i++) {
+            Tile.whole(SIZE).texture(alone.get(i)).colour(0x1234).build(map, 1, i);
+        }
+        int[] frame = drawTopView(map);
+        saveFrame("refused-records");
+        for (int z = 0; z < SIZE; z++) {
+            for (int x = 0; x < SIZE; x++) {
+                assertEquals(frame[(height - 1 - z) * width + x],
+                             frame[(height - 1 - z - SIZE) * width + x], x + ", " + z);
+            }
+        }
+        // Near each corner, {x, z, its texture}: the colour of its texture's square.
+        int[][] corners = {{1, 1, untinted},   {125, 1, 29}, {1, 125, 29},
+                           {2, 127, untinted}, {127, 2, 27}, {127, 127, 28}};
+        for (int[] corner : corners) {
+            int square = alone.indexOf(corner[2]);
+            assertColour(colourAt(SIZE + 64, SIZE * square + 64), colourAt(corner[0], corner[1]), 4,
+                         Arrays.toString(corner));
+        }
     }
 
     private static Tile separateTriangles(int count) {
