@@ -144,8 +144,8 @@ struct model {
     model(nuvo::toolkit& owner, nuvo::memorymanager& pool, std::span<model* const> sources);
 
     // Makes the destination a copy that permits only the mask's edits. It shares the arrays that
-    // those can't change, and takes the others from the cache, which keeps them for the next copy.
-    // Moves.
+    // those can't change, and takes the others from the cache, which keeps them for the next copy;
+    // a block of the cache's that the source holds is passed over, so that edits stay apart. Moves.
     void copywithmask(model& destination, model& cache, u32 mask, copyoptions options);
     // Moves.
     void setfunctionmask(u32 mask);

@@ -111,15 +111,19 @@ private:
         }
     }
 
-    // The cache's array if it is long enough, else a new one, which the cache then keeps.
+    // The cache's array if it is long enough, else a new one, which the cache then keeps. A block
+    // that the source holds is never lent, or editing the copy would change the source too; but a
+    // copy onto the source itself may keep its blocks.
     template <class array, class counter>
     array borrow(array model::*field, counter countof, int slack) {
         const int count = std::invoke(countof, copy);
         array& kept = cache.*field;
-        if (!kept.isnull() && !kept.iscleared() && kept.count() >= count) {
+        const bool thesources = kept.shareswith(source.*field) && &source != &destination;
+        if (!kept.isnull() && !kept.iscleared() && kept.count() >= count && !thesources) {
             return kept;
         }
-        if (&cache == &destination) {
+        // The destination holds on to the new array anyway, and a source must keep its own.
+        if (&cache == &destination || &cache == &source) {
             return {*source.memorymanager, count + slack};
         }
         // Java may name a model with a mesh of its own, which must not get too short an array.

@@ -545,6 +545,61 @@ TEST_F(models, acopyownsjustwhatitsmaskcanchange) {
     }
 }
 
+TEST_F(models, acopynevertakesablockofitssourcefromthecache) {
+    const auto full = [&] {
+        return build({.types = {0},
+                      .alpha = {0},
+                      .textures = {wrapping},
+                      .billboards = {0, 1, 1, 0, 0, 0, 0, 0}});
+    };
+    const std::pair<u32, const char*> cases[] = {{everything, "PHlANFITB"},
+                                                 {FM_ANIMATE_COLOURS, "HLB"}};
+    const copyoptions prepare{.preparesource = true};
+    for (const auto& [mask, expected] : cases) {
+        model source = full();
+        model copy = empty();
+        source.copywithmask(copy, copy, 0, prepare);
+        source.copywithmask(copy, copy, mask, prepare);
+        EXPECT_EQ(ownership(copy, source), expected) << "its own cache " << std::hex << mask;
+
+        source.light();
+        const model before = source;
+        model other = empty();
+        source.copywithmask(other, source, mask, prepare);
+        EXPECT_EQ(ownership(other, source), expected) << "the source as cache " << std::hex << mask;
+        EXPECT_EQ(ownership(source, before), "") << std::hex << mask;
+
+        // The copy's cache holds the source's arrays, as the source was copied through it.
+        model origin = full();
+        model third = empty();
+        origin.copywithmask(source, third, everything, prepare);
+        source.light();
+        source.copywithmask(third, third, mask, prepare);
+        EXPECT_EQ(ownership(third, source), expected) << "the source's cache " << std::hex << mask;
+
+        // A fresh cache lends the same blocks to every copy made through it.
+        model cache = empty();
+        model first = empty();
+        model second = empty();
+        origin.copywithmask(first, cache, mask, prepare);
+        origin.copywithmask(second, cache, mask, prepare);
+        EXPECT_EQ(ownership(second, first), "") << std::hex << mask;
+
+        // A copy onto its own source keeps its blocks.
+        const model kept = origin;
+        origin.copywithmask(origin, origin, mask, prepare);
+        EXPECT_EQ(ownership(origin, kept), "") << std::hex << mask;
+    }
+
+    // Nor does a source that is the cache gain arrays that it lacked, to share them with the copy.
+    model plain = build({});
+    model copy = empty();
+    plain.copywithmask(copy, plain, FM_ANIMATE_ALPHA, {});
+    EXPECT_EQ(ownership(copy, plain), "AB");
+    EXPECT_TRUE(plain.facealpha.isnull());
+    EXPECT_TRUE(plain.billboardparams.isnull());
+}
+
 TEST_F(models, amodelandacacheholdtheworkedbytes) {
     const u32 before = allocatedbytes;
     model source = build({.billboards = {0, 1, 1, 0, 0, 0, 0, 0}, .mask = FM_ANIMATE_COLOURS});

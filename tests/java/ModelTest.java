@@ -14,6 +14,7 @@ import org.junit.jupiter.api.Test;
 /** Building, measuring, editing and copying models. */
 class ModelTest extends Stage {
     private static final String WIDENED = "Can't re-enable previously disabled functions";
+    private static final int FADE = 5, MOVE_BILLBOARDS = 8; // animation steps
 
     ModelTest() {
         super(64, 64);
@@ -234,6 +235,107 @@ class ModelTest extends Stage {
         source.pa();
         survivor.ha();
         assertEquals(9, survivor.J());
+    }
+
+    /** Where a model's one vertex is, if it lies on whole units. Unlike point(), moves nothing. */
+    private static int[] vertex(fa model) {
+        model.ha();
+        return new int[] {model.da(), model.ja(), model.K()};
+    }
+
+    @Test
+    void aCacheThatHoldsTheSourcesPositionsLendsThemToNoCopy() {
+        int xyz = Mesh.CHANGE_X | Mesh.CHANGE_Y | Mesh.CHANGE_Z;
+        fa source = Mesh.of(10, 20, 30).build(this);
+        fa copy = Mesh.empty(this);
+        source.k(copy, copy, 0, false, false);
+        source.k(copy, copy, xyz, false, false);
+        copy.R(5, 0, 0);
+        assertArrayEquals(new int[] {10, 20, 30}, vertex(source));
+        assertArrayEquals(new int[] {15, 20, 30}, vertex(copy));
+
+        fa other = Mesh.empty(this);
+        source.k(other, source, xyz, false, false);
+        other.R(0, 5, 0);
+        assertArrayEquals(new int[] {10, 20, 30}, vertex(source));
+        assertArrayEquals(new int[] {10, 25, 30}, vertex(other));
+    }
+
+    private interface Copier {
+        void copy(fa source, fa copy, int mask);
+    }
+
+    /** A way of copying through a cache that holds blocks of the source's. */
+    private record Route(String cache, Copier copier) {}
+
+    /** An edit that writes one array of the copy. */
+    private record Change(String array, int mask, Consumer<fa> edit) {}
+
+    @Test
+    void editingACopyChangesNoArrayOfItsSource() {
+        wa renderer = newRenderer(100, 100);
+        ja instance = newMatrix();
+        instance.J(0, 0, 512);
+        toolkit.la(0xffffff, 0.4f, 0.4f, -1, -1, -2);
+        toolkit.MA(0.6f);
+        Texture red = Texture.of(texture -> texture.texels = (u, v) -> 0xffff0000);
+        toolkit.onRecord = id -> red.defineRecord(toolkit, id);
+        toolkit.onTexture = id -> red.define(toolkit, id);
+        // Textured, flat, smooth and hidden squares. The hidden one is kept for its billboard.
+        Mesh scene = new Mesh().rectangle(-24, -24, -4, -4, 0).texture(1).planar(0, 3, 1);
+        scene.type(Mesh.SMOOTH).alpha(0);
+        scene.rectangle(4, -24, 24, -4, 0).type(Mesh.FLAT).rectangle(-24, 4, -4, 24, 0);
+        scene.billboard(3, 3, 1, 1, 0, false).rectangle(4, 4, 24, 24, 0).type(Mesh.HIDDEN);
+        scene.billboard(3, 3, 1, 1, 0, false);
+        Consumer<fa> draw = model -> {
+            model.ha();
+            toolkit.l(0);
+            renderer.VA(model, instance, null, 0);
+        };
+        draw.accept(scene.build(this));
+        saveFrame("copy-source");
+        int[] unchanged = frame();
+
+        Route[] routes = {
+                new Route("the copy, left sharing by an earlier copy",
+                          (source, copy, mask) -> {
+                              source.k(copy, copy, 0, false, false);
+                              source.k(copy, copy, mask, false, false);
+                          }),
+                new Route("the source",
+                          (source, copy, mask) -> source.k(copy, source, mask, false, false)),
+                new Route("the copy, through which the source was made",
+                          (source, copy, mask) -> {
+                              scene.build(this).k(source, copy, Mesh.EVERYTHING, false, false);
+                              source.k(copy, copy, mask, false, false);
+                          }),
+        };
+        int xzNormals = Mesh.CHANGE_X | Mesh.CHANGE_Z | Mesh.CHANGE_NORMALS;
+        int yzNormals = Mesh.CHANGE_Y | Mesh.CHANGE_Z | Mesh.CHANGE_NORMALS;
+        Change[] changes = {
+                new Change("positions", Mesh.CHANGE_X, m -> m.R(5, 0, 0)),
+                new Change("colours", Mesh.RECOLOUR, m -> m.i(Mesh.GREY, Mesh.RED)),
+                new Change("alpha", Mesh.ANIMATE_ALPHA, m -> m.la(FADE, 16, 0, 0)),
+                new Change("vertex normals", yzNormals, m -> m.ua(4096)),
+                new Change("face normals", xzNormals, m -> m.Q(4096)),
+                new Change("texture ids", Mesh.RETEXTURE, m -> m.G(1, -1)),
+                new Change("face types", Mesh.SHARE_LIGHT, m -> m.B(0)),
+                new Change("billboards", Mesh.ANIMATE_BILLBOARDS,
+                           m -> m.la(MOVE_BILLBOARDS, 6, 0, 0)),
+        };
+        for (Change change : changes) {
+            for (Route route : routes) {
+                String which = change.array + " through " + route.cache;
+                fa source = scene.build(this);
+                fa copy = Mesh.empty(this);
+                route.copier.copy(source, copy, change.mask);
+                change.edit.accept(copy);
+                draw.accept(copy);
+                assertFalse(Arrays.equals(unchanged, frame()), which);
+                draw.accept(source);
+                assertFrame(unchanged, which);
+            }
+        }
     }
 
     @Test
