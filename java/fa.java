@@ -131,9 +131,9 @@ public class fa {
      * let it change. The others it borrows from the cache, so that copying again for the next frame
      * allocates nothing.
      *
-     * <p>Copies made through one cache use the same borrowed arrays: only the latest is good. A
-     * destination that is its own cache should always be given the same mask, or it may take an
-     * array that it shared for its own.
+     * <p>Copies made through one cache use the same borrowed arrays: only the latest is good. Edits
+     * of the copy never reach this model: an array of the cache's that this model holds is not
+     * borrowed, but made anew.
      *
      * @param destination the model to overwrite
      * @param cache an empty model kept for the purpose, or the destination
