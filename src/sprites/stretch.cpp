@@ -3,9 +3,6 @@
 namespace nuvo {
 namespace {
 
-// A position of 16.16 bits can name no more stored pixels than this.
-constexpr int longestaxis = 1 << 16;
-
 // How many steps from 0 it takes to reach the distance.
 i64 stepsover(i64 distance, i64 step) {
     return (distance + step - 1) / step;

@@ -4,6 +4,10 @@
 
 namespace nuvo {
 
+// A position of 16.16 bits can name no more stored pixels than this, so the draws that form one
+// draw nothing of a longer axis.
+inline constexpr int longestaxis = 1 << 16;
+
 // One axis of a sprite: its stored pixels, and the frame round them.
 struct spriteaxis {
     int stored;

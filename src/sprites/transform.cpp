@@ -4,6 +4,7 @@
 
 #include "sprites/form.h"
 #include "sprites/sprite.h"
+#include "sprites/stretch.h"
 
 #include <cmath>
 
@@ -64,6 +65,8 @@ i32 stepof(int size, float overarea, float edge) {
 }
 
 // The centre of the parallelogram shows the middle of the sprite, rounded down to a whole pixel.
+// The terms of the first sample are 16.16 until shifted. They fit 32 bits for a sprite drawn
+// upright, whose box begins inside it, of up to longestaxis pixels a side.
 affinecoordinate coordinateof(int size, i32 percolumn, i32 perrow, const extent& x,
                               const extent& y) {
     const auto middle = static_cast<i32>(static_cast<u32>(size / 2) << affineshift);
@@ -91,7 +94,8 @@ std::optional<spritetransform> sprite::setuptransform(const parallelogram& corne
     const cornervalues ys = withoutpads(*this, {corners.y0, corners.y1, corners.y2});
     const extent x(xs, toolkit.clipleft, toolkit.clipright);
     const extent y(ys, toolkit.cliptop, toolkit.clipbottom);
-    if (!x.usable() || !y.usable() || width == 0 || height == 0) {
+    if (!x.usable() || !y.usable() || width == 0 || height == 0 ||
+        std::max(width, height) > longestaxis) {
         return std::nullopt;
     }
 

@@ -260,6 +260,69 @@ class SpriteDrawTest extends Stage {
         assertFirstRow(79999, 80000, 0);
     }
 
+    /** A single row, or a single column, whose texel i stands for i. */
+    private TestSprite line(PlainSprite.Kind kind, int length, boolean alongU) {
+        boolean indexed = kind == PlainSprite.Kind.ASM_8;
+        int[] stored = IntStream.range(0, length)
+                               .map(i -> indexed ? 1 + i % 255 : 0xff000000 | i)
+                               .toArray();
+        int[] palette = IntStream.range(0, 256).map(i -> 0xff000000 | i * 0x010101).toArray();
+        return new TestSprite(this, kind, alongU ? length : 1, stored, palette);
+    }
+
+    /** The transformed draws step in 20.12, and start from a term in 16.16 that limits them. */
+    @Test
+    void transformedDrawsAreRightUpTo65536PixelsASideAndEmptyBeyond() {
+        int[] starts = new int[height];
+        int[] lengths = new int[height];
+        Arrays.fill(lengths, width);
+        Spans everywhere = new Spans(starts, lengths, 0, 0);
+        g shape = newSpanClip(starts, lengths);
+        var kinds = new PlainSprite.Kind[] {PlainSprite.Kind.ASM_24, PlainSprite.Kind.ASM_32,
+                                            PlainSprite.Kind.ASM_8};
+        for (PlainSprite.Kind kind : kinds) {
+            for (int length : new int[] {65536, 65537, 100_000}) {
+                for (boolean alongU : new boolean[] {true, false}) {
+                    TestSprite sprite = line(kind, length, alongU);
+                    float[] corners = alongU ? new float[] {0, 0, 64, 0, 0, 4}
+                                             : new float[] {0, 0, 4, 0, 0, 32};
+                    String what = kind + " " + length + (alongU ? " along u" : " along v");
+                    boolean shown = length <= 65536;
+                    setScene(0);
+                    sprite.drawTransformed(corners, COPY);
+                    if (shown) {
+                        sprite.plain.drawTransformed(expected, corners, COPY, null);
+                    }
+                    assertFrame(expected.pixels(), "transformed " + what);
+                    setScene(0);
+                    sprite.drawTransformedClipped(corners, shape, 0, 0);
+                    if (shown) {
+                        sprite.plain.drawTransformed(expected, corners, null, everywhere);
+                    }
+                    assertFrame(expected.pixels(), "transformed and clipped " + what);
+                }
+            }
+        }
+        // Target column or row i samples the middle of its share of the texels.
+        line(PlainSprite.Kind.ASM_24, 65536, true)
+                .drawTransformed(new float[] {0, 0, 64, 0, 0, 4}, COPY);
+        assertEquals(0xff000000 | 512 * 127, pixel(63, 3));
+        line(PlainSprite.Kind.ASM_24, 65536, false)
+                .drawTransformed(new float[] {0, 0, 4, 0, 0, 32}, COPY);
+        assertEquals(0xff000000 | 1024 * 63, pixel(3, 31));
+
+        // Only the stored pixels count, whatever the pads make of the frame.
+        setScene(0);
+        numbered(70000, 1)
+                .pad(0, 0, -69996, 0)
+                .drawTransformed(new float[] {0, 0, 4, 0, 0, 1}, COPY);
+        assertFirstRow(0, 0, 0, 0);
+        numbered(2, 1)
+                .pad(100_000, 0, 0, 0)
+                .drawTransformed(new float[] {-100_000, 0, 2, 0, -100_000, 1}, COPY);
+        assertFirstRow(1, 2, 0);
+    }
+
     @Test
     void overlappingTilesAreAllDrawnUnlessAbsurdlyDeep() {
         var add = new PlainSprite.Paint(1, 0, 2);
