@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 #include <random>
@@ -137,6 +138,82 @@ TEST_F(sprites, wilddrawsstayinsidetheclip) {
         EXPECT_TRUE(clip.contains(at % size, at / size) || target.pixels[at] == untouched) << at;
     }
     EXPECT_NE(*kit.pixelat(clip.left, clip.top), untouched);
+}
+
+// The largest sprites that a pool holds, drawn in every way for the sanitizers to watch. A block
+// has at most 2^31 - 1 bytes, less the 200 KiB that a pool keeps behind its buffer. That allows far
+// longer sides than a transformed draw shows, so the longest side that one shows, and one more, are
+// also tried, the other side as long as the bytes allow.
+class largestsprites : public sprites {
+protected:
+    static constexpr i64 mostbytes = largestallocation - 204'800;
+    static constexpr int longest = 1 << 16;
+    static constexpr pixel mark = 0xff123456; // the last stored pixel's colour
+    static constexpr pixel untouched = 0x01020304;
+
+    // Makes every transformed draw of the sprite, a copy last.
+    void drawineveryway(const sprite& shown) {
+        struct placed {
+            parallelogram corners;
+            int x, y; // where the last stored pixel lands, if anywhere in particular
+        };
+        const auto w = static_cast<float>(shown.width);
+        const auto h = static_cast<float>(shown.height);
+        const std::array<placed, 4> placements{{{{16 - w, 16 - h, 16, 16 - h, 16 - w, 16}, 15, 15},
+                                                {{w, h, 0, h, w, 0}, 0, 0},
+                                                {{16 - h, w, 16 - h, 0, 16, w}, 15, 0},
+                                                {{0, 0, size, 0, 0, size}, -1, -1}}};
+        const bool shows = shown.width <= longest && shown.height <= longest;
+        for (const placed& each : placements) {
+            clear(untouched);
+            for (int pair = 0; pair < 9; ++pair) {
+                shown.drawtransformed(each.corners, {pair % 3, 0x80402010, pair / 3});
+            }
+            shown.drawtransformedclipped(each.corners, everywhere, 0, 0);
+            shown.drawtransformed(each.corners, {1, 0, 0});
+            if (!shows) {
+                EXPECT_EQ(std::ranges::count(target.pixels.span(), untouched), size * size);
+            } else if (each.x >= 0) {
+                EXPECT_EQ(*kit.pixelat(each.x, each.y), mark);
+            }
+        }
+    }
+
+    template <class direct>
+    void drawdirect(int w, int h) {
+        SCOPED_TRACE(testing::Message() << w << " x " << h);
+        direct shown(kit, big, w, h);
+        shown.pixels[shown.pixels.count() - 1] = mark;
+        drawineveryway(shown);
+    }
+
+    memorymanager big{static_cast<u32>(mostbytes)};
+    const spanclip everywhere = spans(std::vector<i32>(size, 0), std::vector<i32>(size, size));
+};
+
+TEST_F(largestsprites, readonlytheirownpixels) {
+    constexpr auto most = static_cast<int>(mostbytes / sizeof(pixel));
+    EXPECT_THROW(asm_sprite_32(kit, big, most + 1, 1), OutOfMemory);
+    for (const auto& [w, h] :
+         std::vector<std::pair<int, int>>{{most, 1},
+                                          {1, most},
+                                          {longest, most / longest},
+                                          {most / longest, longest},
+                                          {longest + 1, most / (longest + 1)},
+                                          {most / (longest + 1), longest + 1}}) {
+        drawdirect<asm_sprite_24>(w, h);
+        drawdirect<asm_sprite_32>(w, h);
+        drawdirect<sprite_24>(w, h);
+        drawdirect<sprite_32>(w, h);
+    }
+
+    // The index of the last stored pixel is the largest that any read forms. Making the sprite
+    // takes long under the sanitizers, and so it is made once, the rows all alike.
+    constexpr int rows = (mostbytes - 64) / longest; // the palette takes a few bytes of its own
+    std::vector<u8> row(longest);
+    row.back() = 1;
+    drawineveryway(
+        asm_sprite_8(kit, big, std::array<pixel, 2>{0, mark}, {row, 0, 0, longest, rows}));
 }
 
 } // namespace
