@@ -185,8 +185,9 @@ public class na {
 
     /**
      * Maps the frame onto a parallelogram. An unknown mode draws nothing, and so does a
-     * parallelogram that is flat or not finite. A shear is left out if the sprite's rows run
-     * exactly right to left, or its columns exactly sideways.
+     * parallelogram that is flat or not finite, or a sprite that has more than 65536 stored pixels
+     * either way. A shear is left out if the sprite's rows run exactly right to left, or its
+     * columns exactly sideways.
      *
      * <p>A sprite enlarged more than 4096 times draws nothing, unless it was created as a copy of
      * the target, which then repeats one pixel.
