@@ -60,8 +60,8 @@ public class da {
      *     if any of its three is -1 or has no record, but a corner whose texture has a record still
      *     takes its tint
      * @param textureScales the world units that a texture spans, 0 for S; may be null
-     * @param weightColour 0xRRGGBB, which the corners of a triangle with a texture of -1 fade to
-     *     with their weight
+     * @param weightColour 0xRRGGBB, which the corners of a triangle with a texture of -1, or with
+     *     texel alpha where that counts as none, fade to with their weight
      * @param weightScale the weight at which a corner is wholly fogged; 0 ignores the weights
      * @param unused ignored
      * @param footprint whether {@link #q} is to give the tile a footprint

@@ -131,12 +131,12 @@ public class fa {
      * let it change. The others it borrows from the cache, so that copying again for the next frame
      * allocates nothing.
      *
-     * <p>Copies made through one cache use the same borrowed arrays: only the latest is good. Edits
-     * of the copy never reach this model: an array of the cache's that this model holds is not
-     * borrowed, but made anew.
+     * <p>Copies made through one cache use the same borrowed arrays: only the latest is good. The
+     * edits that the copy's mask permits never reach this model: an array of the cache's that this
+     * model holds is not borrowed but made anew, so a copy through this model allocates each time.
      *
      * @param destination the model to overwrite
-     * @param cache an empty model kept for the purpose, or the destination
+     * @param cache an empty model kept for the purpose, the destination, or this model
      * @param functionMask the copy's mask
      * @param spareFaceTypes whether a new array of face types gets room for 100 more
      * @param prepare whether to light this model first, so that its copies can share the light

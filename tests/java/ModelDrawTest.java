@@ -99,7 +99,7 @@ class ModelDrawTest extends RendererStage {
         int[] box = new int[6];
         renderer.VA(model, instance, box, 0);
         assertArrayEquals(new int[] {Integer.MAX_VALUE, Integer.MAX_VALUE, 115, 166, 51, 1}, box);
-        // Here 0 / 0 is not a number, which gives 0x80000000, as in the screen bounds of a model.
+        // Here 0 / 0 is not a number, which becomes 0x80000000.
         instance.J(-10, 0, 0);
         renderer.VA(model, instance, box, 0);
         assertArrayEquals(new int[] {Integer.MIN_VALUE, Integer.MAX_VALUE, 64, 166, 51, 1}, box);
