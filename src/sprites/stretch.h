@@ -4,8 +4,8 @@
 
 namespace nuvo {
 
-// A position of 16.16 bits can name no more stored pixels than this, so the draws that form one
-// draw nothing of a longer axis.
+// A scaled draw's positions, and the first of a transformed draw, pass through 16.16 bits, which
+// can name no more stored pixels than this: a longer axis draws nothing.
 inline constexpr int longestaxis = 1 << 16;
 
 // One axis of a sprite: its stored pixels, and the frame round them.

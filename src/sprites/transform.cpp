@@ -72,7 +72,7 @@ affinecoordinate coordinateof(int size, i32 percolumn, i32 perrow, const extent&
     const auto middle = static_cast<i32>(static_cast<u32>(size / 2) << affineshift);
     const i32 rowterm = wrapmultiply(y.start, perrow) >> subpixelshift;
     const i32 columnterm = wrapmultiply(x.start, percolumn) >> subpixelshift;
-    const auto limit = static_cast<u32>(std::min(i64{size} << affineshift, i64{1} << 31));
+    const u32 limit = static_cast<u32>(size) << affineshift;
     return {wrapadd(middle, rowterm + columnterm), percolumn, perrow, limit};
 }
 

@@ -17,7 +17,7 @@ inline constexpr int affineshift = 12;
 struct affinecoordinate {
     i32 first; // at the box's top-left pixel
     i32 percolumn, perrow;
-    u32 limit; // the stored pixels are 0 <= coordinate < limit, which is 1 to 2^31
+    u32 limit; // the stored pixels are 0 <= coordinate < limit, which is 1 to 2^28
 
     // The box's columns begin <= i < end; either may lie far outside it.
     struct columns {

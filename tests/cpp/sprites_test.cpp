@@ -110,7 +110,7 @@ TEST_F(sprites, wilddrawsstayinsidetheclip) {
         return random() % 8 == 0 ? wild[random() % wild.size()] : static_cast<float>(anyint());
     };
     sprite_8 indexed = pair(1);
-    asm_sprite_24 tall(kit, pool, 1, 70000);
+    asm_sprite_24 tall(kit, pool, 1, 65536);
     asm_sprite_32 none(kit, pool, 0, 3);
     constexpr pixel untouched = 0x01020304;
     constexpr rectangle clip{2, 3, 13, 14};

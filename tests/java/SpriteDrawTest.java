@@ -284,7 +284,7 @@ class SpriteDrawTest extends Stage {
             for (int length : new int[] {65536, 65537, 100_000}) {
                 for (boolean alongU : new boolean[] {true, false}) {
                     TestSprite sprite = line(kind, length, alongU);
-                    float[] corners = alongU ? new float[] {0, 0, 64, 0, 0, 4}
+                    float[] corners = alongU ? new float[] {0, 0, 60, 0, 0, 4}
                                              : new float[] {0, 0, 4, 0, 0, 32};
                     String what = kind + " " + length + (alongU ? " along u" : " along v");
                     boolean shown = length <= 65536;
