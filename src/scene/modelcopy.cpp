@@ -118,8 +118,8 @@ private:
     array borrow(array model::*field, counter countof, int slack) {
         const int count = std::invoke(countof, copy);
         array& kept = cache.*field;
-        const bool thesources = kept.shareswith(source.*field) && &source != &destination;
-        if (!kept.isnull() && !kept.iscleared() && kept.count() >= count && !thesources) {
+        const bool heldbysource = kept.shareswith(source.*field) && &source != &destination;
+        if (!kept.isnull() && !kept.iscleared() && kept.count() >= count && !heldbysource) {
             return kept;
         }
         // The destination holds on to the new array anyway, and a source must keep its own.
