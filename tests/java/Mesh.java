@@ -24,6 +24,9 @@ final class Mesh {
     static final int SMOOTH = 0, FLAT = 1, HIDDEN = 2;
     static final int PLANAR = 0, CYLINDRICAL = 1, BOX = 2, SPHERICAL = 3;
 
+    // Animation steps.
+    static final int PIVOT = 0, MOVE = 1, TURN = 2, SCALE = 3, FADE = 5, MOVE_BILLBOARDS = 8;
+
     static final int GREY = hsl(0, 0, 64), RED = hsl(0, 7, 64);
     static final int GREEN = hsl(21, 7, 64), BLUE = hsl(42, 7, 64);
 

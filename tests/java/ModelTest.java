@@ -14,7 +14,6 @@ import org.junit.jupiter.api.Test;
 /** Building, measuring, editing and copying models. */
 class ModelTest extends Stage {
     private static final String WIDENED = "Can't re-enable previously disabled functions";
-    private static final int FADE = 5, MOVE_BILLBOARDS = 8; // animation steps
 
     ModelTest() {
         super(64, 64);
@@ -24,11 +23,16 @@ class ModelTest extends Stage {
         return new int[] {model.da(), model.J(), model.ja(), model.F(), model.K(), model.ia()};
     }
 
-    /** Where a model's one vertex is, to the nearest whole unit. */
-    private static int[] point(fa model) {
-        model.la(3, 256, 256, 256);
+    /** Where a model's one vertex is, if it lies on whole units. */
+    private static int[] vertex(fa model) {
         model.ha();
-        int[] doubled = {model.da(), model.ja(), model.K()};
+        return new int[] {model.da(), model.ja(), model.K()};
+    }
+
+    /** Where a model's one vertex is, to the nearest whole unit. It scales the model up. */
+    private static int[] point(fa model) {
+        model.la(Mesh.SCALE, 256, 256, 256);
+        int[] doubled = vertex(model);
         return Arrays.stream(doubled).map(v -> (v + Integer.signum(v)) / 2).toArray();
     }
 
@@ -237,12 +241,6 @@ class ModelTest extends Stage {
         assertEquals(9, survivor.J());
     }
 
-    /** Where a model's one vertex is, if it lies on whole units. Unlike point(), moves nothing. */
-    private static int[] vertex(fa model) {
-        model.ha();
-        return new int[] {model.da(), model.ja(), model.K()};
-    }
-
     @Test
     void aCacheThatHoldsTheSourcesPositionsLendsThemToNoCopy() {
         int xyz = Mesh.CHANGE_X | Mesh.CHANGE_Y | Mesh.CHANGE_Z;
@@ -315,13 +313,13 @@ class ModelTest extends Stage {
         Change[] changes = {
                 new Change("positions", Mesh.CHANGE_X, m -> m.R(5, 0, 0)),
                 new Change("colours", Mesh.RECOLOUR, m -> m.i(Mesh.GREY, Mesh.RED)),
-                new Change("alpha", Mesh.ANIMATE_ALPHA, m -> m.la(FADE, 16, 0, 0)),
+                new Change("alpha", Mesh.ANIMATE_ALPHA, m -> m.la(Mesh.FADE, 16, 0, 0)),
                 new Change("vertex normals", yzNormals, m -> m.ua(4096)),
                 new Change("face normals", xzNormals, m -> m.Q(4096)),
                 new Change("texture ids", Mesh.RETEXTURE, m -> m.G(1, -1)),
                 new Change("face types", Mesh.SHARE_LIGHT, m -> m.B(0)),
                 new Change("billboards", Mesh.ANIMATE_BILLBOARDS,
-                           m -> m.la(MOVE_BILLBOARDS, 6, 0, 0)),
+                           m -> m.la(Mesh.MOVE_BILLBOARDS, 6, 0, 0)),
         };
         for (Change change : changes) {
             for (Route route : routes) {
